@@ -1,0 +1,3 @@
+#include "host/rx/AcRxApp.h"
+
+int acrxKitApiVersion(int /*hostVersion*/) { return kAcRxApiVersion; }
