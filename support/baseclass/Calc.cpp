@@ -22,6 +22,9 @@ bool TryCalc(const CString& text, double& value, CString* error) {
         mu::Parser parser;
         parser.SetExpr(text.ToUtf8());
         const double result = parser.Eval();
+        if (parser.GetNumResults() != 1) {
+            return Fail(value, error, L"the text \"" + text + L"\" holds more than one expression");
+        }
         if (!std::isfinite(result)) {
             return Fail(value, error, L"the expression \"" + text + L"\" has no finite value");
         }

@@ -3,7 +3,8 @@
 //
 // Syntax: decimal numbers, + - * / ^ (power), unary minus, parentheses, and the usual
 // functions (sin, cos, tan, sqrt, abs, min, max, ...) and constants (_pi, _e). Spaces are
-// ignored. No variables are defined, so a letter that is not a function is an error.
+// ignored. No variables are defined, so a letter that is not a function is an error, and
+// the text must hold a single expression ("1,2" is an error).
 
 #include "host/mfc/CString.h"
 

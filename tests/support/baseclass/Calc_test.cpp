@@ -31,7 +31,7 @@ TEST(Calc, EvaluatesArithmetic) {
 
 TEST(Calc, InvalidExpressionGivesZeroWithAReason) {
     for (const wchar_t* text : {L"", L"2*(3+4", L"2**3", L"N+1", L">N", L"3 4", L"1/0", L"sqrt(-1)",
-                                L"abc(", L"梁", L")"}) {
+                                L"abc(", L"梁", L")", L"1,2"}) {
         EXPECT_EQ(vqcommon::Calc(text), 0.0) << CString(text).ToUtf8();
         double value = 99;
         CString error;
