@@ -9,11 +9,12 @@
 //
 // Errors. Every operation returns 1 on success and 0 on failure. A failed read (past the
 // end, a negative length, a null buffer) reads nothing, sets a number read to 0 (a byte
-// buffer is left as it was) and leaves
-// the archive failed: later reads fail too until `SeekToStart`, so a reader can check the
-// status once after reading a whole structure. A failed write (a long outside 32 bits, a
-// negative length, null bytes) writes nothing and refuses every later write, so what the
-// archive holds is always a sequence of whole items.
+// buffer is left as it was) and leaves the archive failed: later reads fail too until
+// `SeekToStart`, so a reader can check the status once after reading a whole structure.
+// Before allocating room for a byte block whose length it has read, a reader can compare
+// that length with `GetRemainingLen`. A failed write (a long outside 32 bits, a negative
+// length, null bytes) writes nothing and refuses every later write, so what the archive
+// holds is always a sequence of whole items.
 
 #include <vector>
 
