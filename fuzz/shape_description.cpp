@@ -69,5 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();  // the loader makes only the known entry kinds
         }
     }
-    return sum == static_cast<size_t>(-1) ? 1 : 0;
+    static volatile size_t sink;
+    sink = sum;
+    return 0;
 }
