@@ -5,7 +5,7 @@
 
 namespace AcRx {
 
-enum AppMsgCode {
+enum AppMsgCode : int {
     kNullMsg = 0,
     kInitAppMsg = 1,
     kUnloadAppMsg = 2,
@@ -25,7 +25,7 @@ enum AppMsgCode {
     kSuspendMsg = 16,
 };
 
-enum AppRetCode { kRetOK = 0, kRetError = 3 };
+enum AppRetCode : int { kRetOK = 0, kRetError = 3 };
 
 }  // namespace AcRx
 
