@@ -15,7 +15,8 @@ class NDbDataSet : public NDataModelDataSet {
   protected:
     // Adds the fields that are not there yet, in order, and returns the field count.
     int AddFields(std::initializer_list<NDataField> fields) {
-        for (const NDataField& f : fields) AddField(f.GetFieldName(), f.GetFieldType(), f.GetFieldSize());
+        for (const NDataField& f : fields)
+            AddField(f.GetFieldName(), f.GetFieldType(), f.GetFieldSize());
         return GetFieldCount();
     }
 };

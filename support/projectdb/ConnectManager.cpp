@@ -20,26 +20,44 @@ void CConnectManager::Release() {
     m_pInstance = nullptr;
 }
 
-bool CConnectManager::OpenProject(const CString& folder, CString& error) {
-    CloseProject();
+namespace {
+
+// The folder without trailing separators (a root folder keeps its one).
+CString TrimmedFolder(const CString& folder) {
     CString trimmed(folder);
     while (trimmed.GetLength() > 1 && (trimmed.Right(1) == L"\\" || trimmed.Right(1) == L"/"))
         trimmed = trimmed.Left(trimmed.GetLength() - 1);
+    return trimmed;
+}
+
+CString NativeFolder(const CString& folder) {
+    CString native = TrimmedFolder(folder);
+    native.Replace(L'\\', L'/');
+    return native;
+}
+
+}  // namespace
+
+CString CConnectManager::ProjectFileOf(const CString& folder) {
+    return NativeFolder(folder) + L"/project.db";
+}
+
+bool CConnectManager::OpenProject(const CString& folder, CString& error) {
+    CloseProject();
+    const CString trimmed = TrimmedFolder(folder);
     if (trimmed.IsEmpty()) {
         error = L"no project folder given";
         return false;
     }
-    CString native(trimmed);
-    native.Replace(L'\\', L'/');
-    const std::filesystem::path path(native.ToUtf8());
     std::error_code failure;
-    std::filesystem::create_directories(path, failure);
+    std::filesystem::create_directories(std::filesystem::path(NativeFolder(folder).ToUtf8()),
+                                        failure);
     if (failure) {
         error = L"cannot create the project folder " + trimmed + L": " +
                 CString::FromUtf8(failure.message());
         return false;
     }
-    m_database = VqProject::CProjectDatabase::Open((path / "project.db").string(), error);
+    m_database = VqProject::CProjectDatabase::Open(ProjectFileOf(folder).ToUtf8(), error);
     if (!m_database) {
         error = trimmed + L": " + error;
         return false;

@@ -30,6 +30,9 @@ class CConnectManager {
     // "" for any other kind or when no project is open.
     CString GetFileDir(int kind) const;
 
+    // The database file of the project in `folder`: "project.db" in it, '/' separated.
+    static CString ProjectFileOf(const CString& folder);
+
     // The open project's database, null when none is open.
     VqProject::CProjectDatabase* Database() const { return m_database.get(); }
     // Changes whenever a project is opened or closed or a component is written, so that

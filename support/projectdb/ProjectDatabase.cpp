@@ -65,15 +65,19 @@ bool CProjectDatabase::PrepareSchema(CString& error) {
     return true;
 }
 
-bool CProjectDatabase::Begin() { return Execute(m_db, "BEGIN IMMEDIATE"); }
+// Savepoints, so that transactions nest.
+bool CProjectDatabase::Begin() { return Execute(m_db, "SAVEPOINT vq_change"); }
 
 bool CProjectDatabase::Commit() {
-    if (Execute(m_db, "COMMIT")) return true;
+    if (Execute(m_db, "RELEASE vq_change")) return true;
     Rollback();
     return false;
 }
 
-void CProjectDatabase::Rollback() { Execute(m_db, "ROLLBACK"); }
+void CProjectDatabase::Rollback() {
+    Execute(m_db, "ROLLBACK TO vq_change");
+    Execute(m_db, "RELEASE vq_change");
+}
 
 CStatement::CStatement(const CProjectDatabase& db, const char* sql) {
     m_failed = sqlite3_prepare_v2(db.Handle(), sql, -1, &m_stmt, nullptr) != SQLITE_OK;
@@ -119,7 +123,8 @@ double CStatement::Real(int column) const { return sqlite3_column_double(m_stmt,
 CString CStatement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     if (!text) return CString();
-    return CString::FromUtf8(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, column))));
+    return CString::FromUtf8(
+        std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, column))));
 }
 
 }  // namespace VqProject

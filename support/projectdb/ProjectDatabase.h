@@ -30,7 +30,8 @@ class CProjectDatabase {
     // Rows changed by the last statement that wrote.
     int ChangedRows() const;
 
-    // Runs `body` in a transaction: committed when it returns true, rolled back otherwise.
+    // Runs `body` in a transaction: kept when it returns true, rolled back otherwise.
+    // Transactions nest; an inner one rolled back undoes only its own changes.
     template <class Body>
     bool InTransaction(Body body) {
         if (!Begin()) return false;

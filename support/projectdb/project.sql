@@ -29,6 +29,7 @@ CREATE TABLE component (
     com_id   INTEGER PRIMARY KEY,
     com_type INTEGER NOT NULL,
     com_name TEXT    NOT NULL DEFAULT '',
+    floor_id INTEGER NOT NULL DEFAULT 0,  -- the floor it was drawn on, 0 for none
     shape    TEXT    NOT NULL DEFAULT ''  -- JSON shape description, '' for none
 );
 
