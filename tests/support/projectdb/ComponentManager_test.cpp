@@ -110,6 +110,24 @@ TEST_F(ComponentTest, ADescriptionBuiltInMemoryStandsInForTheStoredOne) {
     EXPECT_EQ(manager.GetVectorEntityInfo(2), nullptr) << "forgotten when the data changes";
 }
 
+TEST_F(ComponentTest, AFailedParameterUpdateKeepsTheOldParameters) {
+    ASSERT_EQ(table.SetVectorParms(1, {{L"b", L"400"}, {L"h", L"600"}}), 1);
+    // The database refuses the second row of the next update.
+    ASSERT_TRUE(VqProject::CStatement(*CConnectManager::Instance()->Database(),
+                                      "CREATE TEMP TRIGGER refuse BEFORE INSERT ON vector_parm "
+                                      "WHEN NEW.parm_name = 'refused' "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .Run());
+    EXPECT_EQ(table.SetVectorParms(1, {{L"x", L"1"}, {L"refused", L"2"}}), 0);
+    NDataModelDataSet* parms = nullptr;
+    ASSERT_EQ(table.GetVectorParmDataSet(1, parms), 1);
+    const std::unique_ptr<NDataModelDataSet> owned(parms);
+    using Field = CProject_VectorParmsTable::CFieldInfo;
+    ASSERT_EQ(parms->GetRowCount(), 2);
+    EXPECT_EQ(parms->GetAsString(Field::parmname, 1), L"b");
+    EXPECT_EQ(parms->GetAsString(Field::parmvalue, 2), L"600");
+}
+
 TEST_F(ComponentTest, ParametersKeepTheirOrderAndGoWithTheirComponent) {
     EXPECT_EQ(table.SetVectorParms(1, {{L"h", L"600"}, {L"b", L"400"}}), 1);
     EXPECT_EQ(table.SetVectorParms(1, {{L"z", L"1"}, {L"y", L"2"}, {L"x", L"3"}}), 1);
