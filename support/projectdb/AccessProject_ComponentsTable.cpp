@@ -92,7 +92,7 @@ int CAccessProject_ComponentsTable::SetVectorParms(int comId,
     if (!db) return 0;
     CProject_ComponentRow component;
     if (!GetComponent(comId, component)) return 0;
-    return db->InTransaction([&] {
+    const bool replaced = db->InTransaction([&] {
         CStatement clear(*db, "DELETE FROM vector_parm WHERE com_id = ?");
         if (!clear.Bind(comId).Run()) return false;
         int seq = 0;
@@ -104,9 +104,8 @@ int CAccessProject_ComponentsTable::SetVectorParms(int comId,
                 return false;
         }
         return true;
-    })
-               ? 1
-               : 0;
+    });
+    return replaced ? 1 : 0;
 }
 
 int CAccessProject_ComponentsTable::RemoveComponent(int comId) {
