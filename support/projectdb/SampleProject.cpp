@@ -166,8 +166,13 @@ bool CreateSampleProject(const CString& folder, CString& error) {
     connection->CloseProject();
     const std::filesystem::path file(CConnectManager::ProjectFileOf(folder).ToUtf8());
     std::error_code failure;
-    if (std::filesystem::exists(file, failure) || failure) {
+    if (std::filesystem::exists(file, failure)) {
         error = L"the folder already holds a project: " + folder;
+        return false;
+    }
+    if (failure) {
+        error =
+            L"cannot look into the folder " + folder + L": " + CString::FromUtf8(failure.message());
         return false;
     }
     if (!connection->OpenProject(folder, error)) return false;
