@@ -1,0 +1,3 @@
+#include "host/ge/AcGeContext.h"
+
+AcGeTol AcGeContext::gTol;

@@ -1,0 +1,96 @@
+#pragma once
+// Small numeric helpers shared by the geometry classes.
+
+#include <cmath>
+#include <utility>
+
+namespace gemath {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+
+// The angle brought into [0, 2π). A value that rounds to 2π becomes 0.
+inline double normalizedAngle(double angle) {
+    if (!std::isfinite(angle)) return angle;
+    double a = std::fmod(angle, kTwoPi);
+    if (a < 0.0) a += kTwoPi;
+    return a >= kTwoPi ? 0.0 : a;
+}
+
+inline bool isFinite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+inline bool isFinite(double a, double b, double c) { return isFinite(a, b) && std::isfinite(c); }
+
+}  // namespace gemath
+
+namespace gemath {
+
+template <int N>
+void setIdentity(double (&m)[N][N]) {
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) m[i][j] = i == j ? 1.0 : 0.0;
+}
+
+template <int N>
+void multiply(const double (&a)[N][N], const double (&b)[N][N], double (&out)[N][N]) {
+    double product[N][N];
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < N; ++k) sum += a[i][k] * b[k][j];
+            product[i][j] = sum;
+        }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) out[i][j] = product[i][j];
+}
+
+// Gauss-Jordan elimination with partial pivoting. False, with `out` untouched, when a
+// pivot is not larger than `tol` in size (or is not a number).
+template <int N>
+bool invert(const double (&in)[N][N], double (&out)[N][N], double tol) {
+    double a[N][N];
+    double inv[N][N];
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) a[i][j] = in[i][j];
+    setIdentity(inv);
+    for (int col = 0; col < N; ++col) {
+        int pivot = col;
+        for (int row = col + 1; row < N; ++row)
+            if (std::fabs(a[row][col]) > std::fabs(a[pivot][col])) pivot = row;
+        if (!(std::fabs(a[pivot][col]) > tol)) return false;
+        for (int j = 0; j < N; ++j) {
+            std::swap(a[col][j], a[pivot][j]);
+            std::swap(inv[col][j], inv[pivot][j]);
+        }
+        const double scale = 1.0 / a[col][col];
+        for (int j = 0; j < N; ++j) {
+            a[col][j] *= scale;
+            inv[col][j] *= scale;
+        }
+        for (int row = 0; row < N; ++row) {
+            if (row == col) continue;
+            const double factor = a[row][col];
+            if (factor == 0.0) continue;
+            for (int j = 0; j < N; ++j) {
+                a[row][j] -= factor * a[col][j];
+                inv[row][j] -= factor * inv[col][j];
+            }
+        }
+    }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+            if (!std::isfinite(inv[i][j])) return false;
+        }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) out[i][j] = inv[i][j];
+    return true;
+}
+
+template <int N>
+bool isEqual(const double (&a)[N][N], const double (&b)[N][N], double tol) {
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            if (!(std::fabs(a[i][j] - b[i][j]) <= tol)) return false;
+    return true;
+}
+
+}  // namespace gemath
