@@ -48,6 +48,10 @@ AcGeVector2d& AcGeVector2d::transformBy(const AcGeMatrix2d& m) {
 
 bool AcGeVector2d::isZeroLength(const AcGeTol& tol) const { return length() <= tol.equalVector(); }
 
+bool AcGeVector2d::isUnitLength(const AcGeTol& tol) const {
+    return std::fabs(length() - 1.0) <= tol.equalVector();
+}
+
 bool AcGeVector2d::isEqualTo(const AcGeVector2d& other, const AcGeTol& tol) const {
     return (*this - other).length() <= tol.equalVector();
 }

@@ -33,6 +33,7 @@ class AcGeVector2d {
     AcGeVector2d& transformBy(const AcGeMatrix2d& matrix);
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const;
+    bool isUnitLength(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isEqualTo(const AcGeVector2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isParallelTo(const AcGeVector2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
