@@ -1,0 +1,22 @@
+#pragma once
+// Whether a chain of edges meets itself anywhere but at the vertices where consecutive edges
+// join.
+//
+// Two edges that are not neighbours count when they share any point within tol: a crossing,
+// a touch, an overlap. Neighbours count when they share a point other than their common
+// vertex (one runs back over the other, an arc meets a line again). The edges are grouped
+// into a bounding-box tree in chain order, and only pairs of groups whose boxes overlap are
+// compared. An outline's consecutive edges lie together, so on a simple outline the work
+// grows as n log n, not n².
+
+#include <vector>
+
+#include "support/cadbase/EdgeCurve.h"
+
+namespace cadbase {
+
+// `edges` must hold no null edge. In a closed chain the last edge and the first are
+// neighbours too.
+bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double tol);
+
+}  // namespace cadbase
