@@ -195,15 +195,6 @@ double AcGeCircArc2d::paramOf(const AcGePoint2d& point, const AcGeTol& tol) cons
     return m_clockwise ? m_startAng + endAng() - param : param;
 }
 
-template <class Other>
-void AcGeCircArc2d::keepCommon(const AcGePoint2d& candidate, const Other& other, const AcGeTol& tol,
-                               int& n, AcGePoint2d& p1, AcGePoint2d& p2) const {
-    if (!isOn(candidate, tol) || !other.isOn(candidate, tol)) return;
-    if (n == 1 && p1.isEqualTo(candidate, tol)) return;
-    (n == 0 ? p1 : p2) = candidate;
-    ++n;
-}
-
 bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& n, AcGePoint2d& p1,
                                   AcGePoint2d& p2, const AcGeTol& tol) const {
     n = 0;
@@ -213,11 +204,11 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& n, AcGePoint
     const AcGePoint2d foot = base + u * (m_centre - base).dotProduct(u);
     const double offset = foot.distanceTo(m_centre);
     if (std::fabs(offset - m_radius) <= tol.equalPoint()) {
-        keepCommon(foot, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(foot, *this, line, tol, n, p1, p2);
     } else if (offset < m_radius) {
         const double half = std::sqrt((m_radius - offset) * (m_radius + offset));
-        keepCommon(foot - u * half, line, tol, n, p1, p2);
-        keepCommon(foot + u * half, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(foot - u * half, *this, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(foot + u * half, *this, line, tol, n, p1, p2);
     }
     return n > 0;
 }
@@ -235,19 +226,19 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& n, AcGePoint2d&
         // Touching from outside: halfway between the two circles' nearest points.
         const AcGePoint2d a = m_centre + u * r1;
         const AcGePoint2d b = arc.m_centre - u * r2;
-        keepCommon(a + (b - a) * 0.5, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, n, p1, p2);
     } else if (std::fabs(d - std::fabs(r1 - r2)) <= tol.equalPoint()) {
         // Touching from inside, on the far side of the smaller circle.
         const double side = r1 >= r2 ? 1.0 : -1.0;
         const AcGePoint2d a = m_centre + u * (side * r1);
         const AcGePoint2d b = arc.m_centre + u * (side * r2);
-        keepCommon(a + (b - a) * 0.5, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, n, p1, p2);
     } else if (d < r1 + r2 && d > std::fabs(r1 - r2)) {
         const double along = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
         const double half = std::sqrt(std::fmax(0.0, r1 * r1 - along * along));
         const AcGePoint2d base = m_centre + u * along;
-        keepCommon(base + u.perpVector() * half, arc, tol, n, p1, p2);
-        keepCommon(base - u.perpVector() * half, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(base + u.perpVector() * half, *this, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(base - u.perpVector() * half, *this, arc, tol, n, p1, p2);
     }
     return n > 0;
 }

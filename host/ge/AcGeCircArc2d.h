@@ -84,10 +84,6 @@ class AcGeCircArc2d : public AcGeCurve2d {
     double angleOf(const AcGeVector2d& v) const;
     // True when the direction `v` from the centre falls within the arc's angles.
     bool coversDirection(const AcGeVector2d& v) const;
-    // Appends to n, p1, p2 each candidate that lies on both curves.
-    template <class Other>
-    void keepCommon(const AcGePoint2d& candidate, const Other& other, const AcGeTol& tol, int& n,
-                    AcGePoint2d& p1, AcGePoint2d& p2) const;
 
     AcGePoint2d m_centre;
     double m_radius = 1.0;

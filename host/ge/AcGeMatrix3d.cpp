@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/ge/AcGePlane.h"
 #include "host/ge/GeMath.h"
 
 const AcGeMatrix3d AcGeMatrix3d::kIdentity;
@@ -124,6 +125,10 @@ AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& pointOnPlane,
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) m.entry[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * u[i] * u[j];
     return aboutCentre(m, pointOnPlane);
+}
+
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlane& plane) {
+    return mirroring(plane.pointOnPlane(), plane.normal());
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis,

@@ -6,6 +6,8 @@
 #include "host/ge/AcGePoint3d.h"
 #include "host/ge/AcGeVector3d.h"
 
+class AcGePlane;
+
 class AcGeMatrix3d {
   public:
     static const AcGeMatrix3d kIdentity;
@@ -39,6 +41,7 @@ class AcGeMatrix3d {
     static AcGeMatrix3d mirroring(const AcGePoint3d& centre);
     // Reflection in the plane through `pointOnPlane` with normal `planeNormal`.
     static AcGeMatrix3d mirroring(const AcGePoint3d& pointOnPlane, const AcGeVector3d& planeNormal);
+    static AcGeMatrix3d mirroring(const AcGePlane& plane);
 
     // Becomes the matrix that places the world frame at `origin` with axes `xAxis`,
     // `yAxis` and `zAxis`: the world origin goes to `origin`, +X to `xAxis` and so on.

@@ -94,3 +94,57 @@ bool isEqual(const double (&a)[N][N], const double (&b)[N][N], double tol) {
 }
 
 }  // namespace gemath
+
+namespace gemath {
+
+// Replaces `points` by n points evenly spaced in parameter over a bounded curve (its
+// start and end included; one point: the start). An unbounded curve gives none.
+template <class Curve, class PointArray>
+void samplePoints(const Curve& curve, int n, PointArray& points) {
+    points.setLogicalLength(0);
+    double start = 0.0, end = 0.0;
+    curve.getInterval(start, end);
+    if (n <= 0 || !isFinite(start, end)) return;
+    for (int i = 0; i < n; ++i) {
+        const double param = i == 0       ? start
+                             : i == n - 1 ? end
+                                          : start + (end - start) * i / (n - 1);
+        points.append(curve.evalPoint(param));
+    }
+}
+
+// Counts `candidate` into n, p1, p2 when it lies on both curves and is not the point
+// already found.
+template <class Point, class CurveA, class CurveB, class Tol>
+void keepCommonPoint(const Point& candidate, const CurveA& a, const CurveB& b, const Tol& tol,
+                     int& n, Point& p1, Point& p2) {
+    if (!a.isOn(candidate, tol) || !b.isOn(candidate, tol)) return;
+    if (n == 1 && p1.isEqualTo(candidate, tol)) return;
+    if (n >= 2) return;
+    (n == 0 ? p1 : p2) = candidate;
+    ++n;
+}
+
+}  // namespace gemath
+
+namespace gemath {
+
+// The point at the curve's start (atStart) or end; false when the curve has no such end.
+template <class Curve, class Point>
+bool intervalEndPoint(const Curve& curve, bool atStart, Point& point) {
+    double start = 0.0, end = 0.0;
+    curve.getInterval(start, end);
+    const double param = atStart ? start : end;
+    if (!std::isfinite(param)) return false;
+    point = curve.evalPoint(param);
+    return true;
+}
+
+template <class Curve>
+bool hasFiniteInterval(const Curve& curve) {
+    double start = 0.0, end = 0.0;
+    curve.getInterval(start, end);
+    return isFinite(start, end);
+}
+
+}  // namespace gemath
