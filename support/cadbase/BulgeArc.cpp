@@ -31,6 +31,13 @@ double ArcSegmentArea(double chordLength, double bulge) {
     return bulge > 0.0 ? area : -area;
 }
 
+double ArcLength(double chordLength, double bulge) {
+    if (bulge == 0.0) return chordLength;
+    const double b = std::fabs(bulge);
+    // radius · included angle, with radius = L(1 + b²) / 4b and angle = 4 atan b.
+    return chordLength * (1.0 + b * b) * std::atan(b) / b;
+}
+
 AcGePoint2d EdgeMiddle(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
     const AcGeVector2d chord = end - start;
     const AcGePoint2d middle = start + chord * 0.5;

@@ -29,6 +29,9 @@ double SweepBetween(double fromAngle, double toAngle, bool counterClockwise);
 // to a counter-clockwise ring's shoelace area.
 double ArcSegmentArea(double chordLength, double bulge);
 
+// The length along an edge with this chord and bulge (the chord itself for a zero bulge).
+double ArcLength(double chordLength, double bulge);
+
 // The middle point of the edge (of the arc for a non-zero bulge).
 AcGePoint2d EdgeMiddle(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
 

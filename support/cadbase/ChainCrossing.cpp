@@ -8,6 +8,7 @@ namespace cadbase {
 namespace {
 
 constexpr int kLeafSize = 8;
+constexpr double kMeetTol = vqcommon::kLibraryTolerance;
 
 struct Node {
     Box2d box;
@@ -21,8 +22,8 @@ struct Node {
 
 class ChainTree {
   public:
-    ChainTree(const std::vector<EdgeCurve>& edges, bool closed, double tol)
-        : m_edges(edges), m_closed(closed), m_tol(tol) {
+    ChainTree(const std::vector<EdgeCurve>& edges, bool closed, double jointTol)
+        : m_edges(edges), m_closed(closed), m_jointTol(jointTol) {
         m_nodes.reserve(2 * edges.size() / kLeafSize + 2);
         Build(0, static_cast<int>(edges.size()));
     }
@@ -44,13 +45,14 @@ class ChainTree {
                 pending.emplace_back(na.left, na.right);
                 continue;
             }
-            if (!na.box.Overlaps(nb.box, m_tol)) continue;
+            if (!na.box.Overlaps(nb.box, kMeetTol)) continue;
             if (na.IsLeaf() && nb.IsLeaf()) {
                 if (LeavesMeet(na, nb)) return true;
                 continue;
             }
             // Open up the larger group (or the one that is not a leaf).
-            const bool splitA = nb.IsLeaf() || (!na.IsLeaf() && na.last - na.first >= nb.last - nb.first);
+            const bool splitA =
+                nb.IsLeaf() || (!na.IsLeaf() && na.last - na.first >= nb.last - nb.first);
             if (splitA) {
                 pending.emplace_back(na.left, b);
                 pending.emplace_back(na.right, b);
@@ -68,7 +70,8 @@ class ChainTree {
         m_nodes.push_back(Node{m_edges[static_cast<size_t>(first)].Box(), first, last});
         if (last - first <= kLeafSize) {
             for (int i = first + 1; i < last; ++i)
-                m_nodes[static_cast<size_t>(index)].box.Include(m_edges[static_cast<size_t>(i)].Box());
+                m_nodes[static_cast<size_t>(index)].box.Include(
+                    m_edges[static_cast<size_t>(i)].Box());
             return index;
         }
         const int middle = first + (last - first) / 2;
@@ -93,17 +96,17 @@ class ChainTree {
     bool EdgesMeet(int i, int j) const {
         const EdgeCurve& a = m_edges[static_cast<size_t>(i)];
         const EdgeCurve& b = m_edges[static_cast<size_t>(j)];
-        const CommonPoints found = FindCommonPoints(a, b, m_tol);
+        const CommonPoints found = FindCommonPoints(a, b, kMeetTol);
         if (found.count == 0) return false;
         const int n = static_cast<int>(m_edges.size());
         const bool followed = j == i + 1;
         const bool wrapped = m_closed && i == 0 && j == n - 1;
         for (int k = 0; k < found.count; ++k) {
             const AcGePoint2d& p = found.points[k];
-            const bool atJoint = (followed && (vqcommon::IsSamePt(p, a.End(), m_tol) ||
-                                               vqcommon::IsSamePt(p, b.Start(), m_tol))) ||
-                                 (wrapped && (vqcommon::IsSamePt(p, b.End(), m_tol) ||
-                                              vqcommon::IsSamePt(p, a.Start(), m_tol)));
+            const bool atJoint = (followed && (vqcommon::IsSamePt(p, a.End(), m_jointTol) ||
+                                               vqcommon::IsSamePt(p, b.Start(), m_jointTol))) ||
+                                 (wrapped && (vqcommon::IsSamePt(p, b.End(), m_jointTol) ||
+                                              vqcommon::IsSamePt(p, a.Start(), m_jointTol)));
             if (!atJoint) return true;
         }
         return false;
@@ -111,15 +114,25 @@ class ChainTree {
 
     const std::vector<EdgeCurve>& m_edges;
     bool m_closed;
-    double m_tol;
+    double m_jointTol;
     std::vector<Node> m_nodes;
 };
 
 }  // namespace
 
-bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double tol) {
+bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol) {
     if (edges.size() < 2) return false;
-    return ChainTree(edges, closed, tol).MeetsItself();
+    return ChainTree(edges, closed, jointTol).MeetsItself();
+}
+
+bool PolyMeetsItself(const PolyVertices& poly) {
+    std::vector<EdgeCurve> edges;
+    edges.reserve(static_cast<size_t>(poly.EdgeCount()));
+    for (int i = 0; i < poly.EdgeCount(); ++i) {
+        EdgeCurve edge = poly.Edge(i);
+        if (!edge.IsNull()) edges.push_back(std::move(edge));
+    }
+    return ChainMeetsItself(edges, EndsWhereItStarts(poly), vqcommon::kLibraryTolerance);
 }
 
 }  // namespace cadbase

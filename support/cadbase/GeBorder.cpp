@@ -7,6 +7,7 @@
 #include "host/ge/AcGeLine2d.h"
 #include "host/ge/AcGeLineSeg2d.h"
 #include "host/ge/GeMath.h"
+#include "support/cadbase/BorderChain.h"
 #include "support/cadbase/BulgeArc.h"
 #include "support/cadbase/EdgeCurve.h"
 #include "support/cadbase/VqCommonGeometry.h"
@@ -134,8 +135,7 @@ int CGeBorder::IsLeft(const AcGePoint3d& pt) const {
 }
 
 int CGeBorder::IsPtOn(const AcGePoint3d& pt, double tol) const {
-    const cadbase::EdgeCurve curve(Flat(m_begin), Flat(m_end), m_bulge);
-    return curve.Curve().distanceTo(Flat(pt)) <= tol ? 1 : 0;
+    return cadbase::CurveOf(*this).Curve().distanceTo(Flat(pt)) <= tol ? 1 : 0;
 }
 
 int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
@@ -145,9 +145,7 @@ int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
 namespace {
 
 cadbase::CommonPoints CommonPointsOf(const CGeBorder& a, const CGeBorder& b, double tol) {
-    const cadbase::EdgeCurve curveA(Flat(a.GetPointBegin()), Flat(a.GetPointEnd()), a.GetBulge());
-    const cadbase::EdgeCurve curveB(Flat(b.GetPointBegin()), Flat(b.GetPointEnd()), b.GetBulge());
-    return cadbase::FindCommonPoints(curveA, curveB, tol);
+    return cadbase::FindCommonPoints(cadbase::CurveOf(a), cadbase::CurveOf(b), tol);
 }
 
 }  // namespace
@@ -237,7 +235,7 @@ int CGeBorder::ReSetInTrack(const AcGePoint3d& begin, const AcGePoint3d& end) {
 }
 
 AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d& pt, int extend) const {
-    const cadbase::EdgeCurve curve(Flat(m_begin), Flat(m_end), m_bulge);
+    const cadbase::EdgeCurve curve = cadbase::CurveOf(*this);
     if (!extend || curve.IsNull()) return Lift(curve.Curve().closestPointTo(Flat(pt)), m_begin.z);
     if (!curve.IsArc()) {
         const AcGeLine2d line(Flat(m_begin), Flat(m_end));
