@@ -10,13 +10,10 @@
 namespace AreaOpr {
 
 int IsSelfIntersect(const CArray<CGeBorder>& borders) {
-    const int n = borders.GetSize();
-    if (n < 2) return 0;
-    const bool closed = borders[n - 1].IsJoinWith(borders[0], vqcommon::kLibraryTolerance);
-    return cadbase::ChainMeetsItself(cadbase::ChainCurves(borders), closed,
-                                     vqcommon::kLibraryTolerance)
-               ? 1
-               : 0;
+    const std::vector<cadbase::EdgeCurve> curves = cadbase::ChainCurves(borders);
+    if (curves.size() < 2) return 0;
+    const bool closed = vqcommon::Compare(curves.back().End(), curves.front().Start()) != 0;
+    return cadbase::ChainMeetsItself(curves, closed, vqcommon::kLibraryTolerance) ? 1 : 0;
 }
 
 int GetMaxArea(const CArray<CGeArea>& areas) {
