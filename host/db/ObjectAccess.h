@@ -34,6 +34,9 @@ struct ObjectAccess {
     // Erases or unerases an object that its owner erases with itself, without opening it;
     // an object erased for good that is not open is deleted at once.
     static void eraseOwned(AcDbObjectId id, bool erasing, bool permanently);
+    // Persistent reactors changed by an owner without opening the object.
+    static void addReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);
+    static void removeReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);
     // Stores extended data without the registration check (drawing files).
     static void setXDataUnchecked(AcDbObject& object, const resbuf* xdata);
 };
