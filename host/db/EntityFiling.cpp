@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/ge/GeMath.h"
+
 namespace vqdb {
 
 Acad::ErrorStatus expectSubclass(AcDbDxfFiler* filer, const wchar_t* subclassName) {
@@ -39,6 +41,10 @@ AcGePoint3d pointOf(const resbuf& item) {
 AcGeVector3d vectorOf(const resbuf& item) {
     return AcGeVector3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
 }
+
+double degreesOf(double radians) { return radians * (180.0 / gemath::kPi); }
+
+double radiansOf(double degrees) { return degrees * (gemath::kPi / 180.0); }
 
 bool isFinite(const AcGePoint3d& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);

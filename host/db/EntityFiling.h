@@ -1,10 +1,11 @@
 #pragma once
-// Reading helpers shared by the filing of the curve entities. Every reader refuses bad
+// Helpers shared by the filing of the entities. Every reader refuses bad
 // input with a status (and, for DXF, a message in the filer) and leaves the object as it
 // was.
 
 #include <functional>
 
+#include "host/db/AcDbDwgFiler.h"
 #include "host/db/AcDbDxfFiler.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -24,6 +25,10 @@ Acad::ErrorStatus refuseDxf(AcDbDxfFiler* filer, Acad::ErrorStatus status, const
 
 AcGePoint3d pointOf(const resbuf& item);
 AcGeVector3d vectorOf(const resbuf& item);
+
+// DXF files give angles in degrees; entities keep radians.
+double degreesOf(double radians);
+double radiansOf(double degrees);
 
 bool isFinite(const AcGePoint3d& p);
 bool isFinite(const AcGeVector3d& v);
