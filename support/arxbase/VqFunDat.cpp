@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbRegAppTable.h"
+#include "host/db/AcDbSymbolTableRecords.h"
 
 namespace VqFun {
 namespace dat {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbLayerTable.h"
+#include "host/db/AcDbSymbolTableRecords.h"
 
 namespace {
 
@@ -74,10 +74,9 @@ int VqLayer::CreateNewLayer(AcDbDatabase* database, const wchar_t* name, const A
     if (table->getAt(name, layerId) != Acad::eOk) {
         auto record = std::make_unique<AcDbLayerTableRecord>();
         status = record->setName(name);
-        if (status == Acad::eOk) status = record->setColor(color);
-        if (status == Acad::eOk)
-            status = record->setLinetypeObjectId(
-                linetypeId.isNull() ? database->continuousLinetype() : linetypeId);
+        record->setColor(color);
+        record->setLinetypeObjectId(linetypeId.isNull() ? database->continuousLinetype()
+                                                        : linetypeId);
         if (status == Acad::eOk) status = table->upgradeOpen();
         if (status == Acad::eOk) status = table->add(layerId, record.get());
         if (status == Acad::eOk) record.release()->close();
@@ -98,8 +97,10 @@ int VqLayer::GetLayersFreeze(AcDbDatabase* database, CStringArray& names) {
 }
 
 int VqLayer::LockLayer(AcDbDatabase* database, const CStringArray& names, int on) {
-    return ChangeLayers(database, names,
-                        [on](AcDbLayerTableRecord& layer) { return layer.setIsLocked(on != 0); });
+    return ChangeLayers(database, names, [on](AcDbLayerTableRecord& layer) {
+        layer.setIsLocked(on != 0);
+        return Acad::eOk;
+    });
 }
 
 int VqLayer::FreezeLayer(AcDbDatabase* database, const CStringArray& names, int on) {
