@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "host/db/EntityFiling.h"
-#include "host/gi/AcGiCommonDraw.h"
 #include "host/ge/GeMath.h"
+#include "host/gi/AcGiCommonDraw.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbArc, AcDbCurve, L"ARC", vqdb::NewObject<AcDbArc>);
 
@@ -14,7 +14,7 @@ AcDbArc::AcDbArc(const AcGePoint3d& centre, double radius, double startAngle, do
 AcDbArc::AcDbArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius,
                  double startAngle, double endAngle) {
     m_circle.centre = centre;
-    if (vqdb::isUsableDirection(normal)) m_circle.normal = normal.normal();
+    if (vqdb::isUsableDirection(normal)) m_circle.normal = vqdb::unitOf(normal);
     if (std::isfinite(radius) && radius >= 0.0) m_circle.radius = radius;
     if (std::isfinite(startAngle)) m_startAngle = gemath::normalizedAngle(startAngle);
     if (std::isfinite(endAngle)) m_endAngle = gemath::normalizedAngle(endAngle);
@@ -81,7 +81,7 @@ AcGeVector3d AcDbArc::normal() const {
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
     if (!vqdb::isUsableDirection(normal)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_circle.normal = normal.normal();
+    m_circle.normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -98,7 +98,8 @@ Acad::ErrorStatus AcDbArc::setThickness(double thickness) {
 }
 
 vqdb::CurvePath AcDbArc::curvePath(bool extend) const {
-    const double sweep = extend ? gemath::kTwoPi : gemath::normalizedAngle(m_endAngle - m_startAngle);
+    const double sweep =
+        extend ? gemath::kTwoPi : gemath::normalizedAngle(m_endAngle - m_startAngle);
     return vqdb::CurvePath::single(m_circle.arcPiece(m_startAngle, sweep));
 }
 
@@ -115,7 +116,8 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& transform) {
 }
 
 bool AcDbArc::subWorldDraw(AcGiWorldDraw* draw) {
-    const AcGeVector3d startVector = (m_circle.pointAtAngle(m_startAngle) - m_circle.centre).normal();
+    const AcGeVector3d startVector =
+        (m_circle.pointAtAngle(m_startAngle) - m_circle.centre).normal();
     draw->geometry().circularArc(m_circle.centre, m_circle.radius, m_circle.normal, startVector,
                                  gemath::normalizedAngle(m_endAngle - m_startAngle));
     return true;

@@ -12,8 +12,8 @@ class AcDbArc : public vqdb::PathCurve<AcDbArc> {
     ACRX_DECLARE_MEMBERS(AcDbArc);
     AcDbArc() = default;
     AcDbArc(const AcGePoint3d& centre, double radius, double startAngle, double endAngle);
-    AcDbArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius,
-            double startAngle, double endAngle);
+    AcDbArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius, double startAngle,
+            double endAngle);
 
     AcGePoint3d center() const;
     Acad::ErrorStatus setCenter(const AcGePoint3d& centre);

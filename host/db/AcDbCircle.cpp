@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "host/db/EntityFiling.h"
-#include "host/gi/AcGiCommonDraw.h"
 #include "host/ge/GeMath.h"
+#include "host/gi/AcGiCommonDraw.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, L"CIRCLE", vqdb::NewObject<AcDbCircle>);
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius) {
     m_circle.centre = centre;
-    if (vqdb::isUsableDirection(normal)) m_circle.normal = normal.normal();
+    if (vqdb::isUsableDirection(normal)) m_circle.normal = vqdb::unitOf(normal);
     if (std::isfinite(radius) && radius >= 0.0) m_circle.radius = radius;
 }
 
@@ -46,7 +46,7 @@ AcGeVector3d AcDbCircle::normal() const {
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
     if (!vqdb::isUsableDirection(normal)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_circle.normal = normal.normal();
+    m_circle.normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 

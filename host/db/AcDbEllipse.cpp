@@ -44,7 +44,7 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& centre, const AcGeVector3d
     f.ratio = radiusRatio;
     if (!isValid(f) || !gemath::isFinite(startAngle, endAngle)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    f.normal.normalize();
+    f.normal = vqdb::unitOf(f.normal);
     const bool whole = endAngle - startAngle >= gemath::kTwoPi;
     m_fields = f;
     m_fields.startParam = normalizedParam(paramAtAngle(startAngle));
@@ -148,10 +148,10 @@ bool AcDbEllipse::isClosed() const {
 
 vqdb::CurvePath AcDbEllipse::curvePath(bool extend) const {
     const double start = m_fields.startParam;
-    return vqdb::CurvePath::single(vqdb::CurvePiece::ellipse(
-        m_fields.centre, m_fields.majorAxis,
-        m_fields.normal.crossProduct(m_fields.majorAxis) * m_fields.ratio, start,
-        start + (extend ? gemath::kTwoPi : sweep())));
+    return vqdb::CurvePath::single(
+        vqdb::CurvePiece::ellipse(m_fields.centre, m_fields.majorAxis,
+                                  m_fields.normal.crossProduct(m_fields.majorAxis) * m_fields.ratio,
+                                  start, start + (extend ? gemath::kTwoPi : sweep())));
 }
 
 Acad::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& transform) {
@@ -174,10 +174,12 @@ Acad::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& transform) {
 bool AcDbEllipse::subWorldDraw(AcGiWorldDraw* draw) {
     const vqdb::CurvePiece piece = curvePath(false).pieces.at(0);
     const double span = piece.upper - piece.lower;
-    const int segments = std::max(4, static_cast<int>(std::ceil(kDrawSegmentsPerTurn * span / gemath::kTwoPi)));
+    const int segments =
+        std::max(4, static_cast<int>(std::ceil(kDrawSegmentsPerTurn * span / gemath::kTwoPi)));
     std::vector<AcGePoint3d> points;
     points.reserve(segments + 1);
-    for (int i = 0; i <= segments; ++i) points.push_back(piece.pointAt(piece.lower + span * i / segments));
+    for (int i = 0; i <= segments; ++i)
+        points.push_back(piece.pointAt(piece.lower + span * i / segments));
     draw->geometry().polyline(static_cast<std::uint32_t>(points.size()), points.data());
     return true;
 }
@@ -208,7 +210,7 @@ Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&f.endParam);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!isValid(f)) return Acad::eInvalidInput;
-    f.normal.normalize();
+    f.normal = vqdb::unitOf(f.normal);
     m_fields = f;
     return Acad::eOk;
 }
@@ -235,13 +237,26 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
     Fields f;
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         switch (item.restype) {
-            case 10: f.centre = vqdb::pointOf(item); break;
-            case 11: f.majorAxis = vqdb::vectorOf(item); break;
-            case 210: f.normal = vqdb::vectorOf(item); break;
-            case 40: f.ratio = item.resval.rreal; break;
-            case 41: f.startParam = item.resval.rreal; break;
-            case 42: f.endParam = item.resval.rreal; break;
-            default: break;
+            case 10:
+                f.centre = vqdb::pointOf(item);
+                break;
+            case 11:
+                f.majorAxis = vqdb::vectorOf(item);
+                break;
+            case 210:
+                f.normal = vqdb::vectorOf(item);
+                break;
+            case 40:
+                f.ratio = item.resval.rreal;
+                break;
+            case 41:
+                f.startParam = item.resval.rreal;
+                break;
+            case 42:
+                f.endParam = item.resval.rreal;
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
@@ -249,7 +264,7 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
     if (!isValid(f))
         return vqdb::refuseDxf(filer, Acad::eInvalidInput,
                                L"an ellipse axis, normal, ratio or parameter");
-    f.normal.normalize();
+    f.normal = vqdb::unitOf(f.normal);
     m_fields = f;
     return Acad::eOk;
 }

@@ -32,7 +32,7 @@ Acad::ErrorStatus AcDbLine::setThickness(double thickness) {
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
     if (!vqdb::isUsableDirection(normal)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -67,7 +67,7 @@ Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& transform) {
     m_start = transform * m_start;
     m_end = transform * m_end;
     const AcGeVector3d normal = transform * m_normal;
-    if (!normal.isZeroLength()) m_normal = normal.normal();
+    if (!normal.isZeroLength()) m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -106,7 +106,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
     m_start = start;
     m_end = end;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -132,11 +132,20 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
     AcGeVector3d normal = AcGeVector3d::kZAxis;
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         switch (item.restype) {
-            case 10: start = vqdb::pointOf(item); break;
-            case 11: end = vqdb::pointOf(item); break;
-            case 39: thickness = item.resval.rreal; break;
-            case 210: normal = vqdb::vectorOf(item); break;
-            default: break;
+            case 10:
+                start = vqdb::pointOf(item);
+                break;
+            case 11:
+                end = vqdb::pointOf(item);
+                break;
+            case 39:
+                thickness = item.resval.rreal;
+                break;
+            case 210:
+                normal = vqdb::vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
@@ -148,6 +157,6 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
     m_start = start;
     m_end = end;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }

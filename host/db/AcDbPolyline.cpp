@@ -52,8 +52,7 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
     assertWriteEnabled();
     if (index > m_vertices.size()) return Acad::eInvalidIndex;
     if (!gemath::isFinite(point.x, point.y, bulge)) return Acad::eInvalidInput;
-    const Widths widths{isWidth(startWidth) ? startWidth : 0.0,
-                        isWidth(endWidth) ? endWidth : 0.0};
+    const Widths widths{isWidth(startWidth) ? startWidth : 0.0, isWidth(endWidth) ? endWidth : 0.0};
     m_vertices.insert(m_vertices.begin() + index, Vertex{point.x, point.y, bulge});
     if (!m_widths.empty())
         m_widths.insert(m_widths.begin() + index, widths);
@@ -219,7 +218,7 @@ AcGeVector3d AcDbPolyline::normal() const {
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
     assertWriteEnabled();
     if (!vqdb::isUsableDirection(normal)) return Acad::eInvalidInput;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -297,23 +296,22 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
         const double chord = std::hypot(b.x - a.x, b.y - a.y);
         const double angle = 4.0 * std::atan(a.bulge);
         const double radius = chord / (2.0 * std::sin(std::fabs(angle) / 2.0));
-        const double piece = radius * radius / 2.0 * (std::fabs(angle) - std::sin(std::fabs(angle)));
+        const double piece =
+            radius * radius / 2.0 * (std::fabs(angle) - std::sin(std::fabs(angle)));
         arcs += a.bulge > 0.0 ? piece : -piece;
     }
     area = std::fabs(twice / 2.0 + arcs);
     return Acad::eOk;
 }
 
-vqdb::CurvePiece AcDbPolyline::segmentPiece(unsigned int index,
-                                            const AcGeMatrix3d& toWorld) const {
+vqdb::CurvePiece AcDbPolyline::segmentPiece(unsigned int index, const AcGeMatrix3d& toWorld) const {
     const Vertex& a = m_vertices[index];
     const Vertex& b = m_vertices[nextIndex(index)];
     const AcGePoint3d start = toWorld * AcGePoint3d(a.x, a.y, m_elevation);
     const AcGePoint3d end = toWorld * AcGePoint3d(b.x, b.y, m_elevation);
     const AcGeCircArc2d arc(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), a.bulge);
     if (a.bulge == 0.0 || arc.isDegenerate()) return vqdb::CurvePiece::segment(start, end);
-    const AcGePoint3d centre =
-        toWorld * AcGePoint3d(arc.center().x, arc.center().y, m_elevation);
+    const AcGePoint3d centre = toWorld * AcGePoint3d(arc.center().x, arc.center().y, m_elevation);
     // A clockwise arc runs counter-clockwise about the opposite normal.
     const AcGeVector3d normal = a.bulge > 0.0 ? m_normal : -m_normal;
     return vqdb::CurvePiece::arc(centre, normal, arc.radius(), (start - centre).normal(), 0.0,
@@ -375,7 +373,8 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* draw) {
     const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(m_normal);
     std::vector<AcGePoint3d> run;
     const auto flush = [&] {
-        if (run.size() >= 2) draw->geometry().polyline(static_cast<std::uint32_t>(run.size()), run.data());
+        if (run.size() >= 2)
+            draw->geometry().polyline(static_cast<std::uint32_t>(run.size()), run.data());
         run.clear();
     };
     const unsigned int count = segmentCount();
@@ -459,7 +458,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     m_plinegen = plinegen;
     m_elevation = elevation;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     m_vertices = std::move(vertices);
     m_widths = std::move(vertexWidths);
     return Acad::eOk;
@@ -512,19 +511,36 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
                 count = item.resval.rlong;
                 if (count >= 0 && count <= kReserveLimit) vertices.reserve(count);
                 break;
-            case 70: flags = item.resval.rint; break;
-            case 43: constantWidth = item.resval.rreal; break;
-            case 38: elevation = item.resval.rreal; break;
-            case 39: thickness = item.resval.rreal; break;
+            case 70:
+                flags = item.resval.rint;
+                break;
+            case 43:
+                constantWidth = item.resval.rreal;
+                break;
+            case 38:
+                elevation = item.resval.rreal;
+                break;
+            case 39:
+                thickness = item.resval.rreal;
+                break;
             case 10:
                 vertices.push_back(Vertex{item.resval.rpoint[0], item.resval.rpoint[1], 0.0});
                 widths.push_back(Widths{constantWidth, constantWidth});
                 break;
-            case 40: widths.back().start = item.resval.rreal; break;
-            case 41: widths.back().end = item.resval.rreal; break;
-            case 42: vertices.back().bulge = item.resval.rreal; break;
-            case 210: normal = vqdb::vectorOf(item); break;
-            default: break;
+            case 40:
+                widths.back().start = item.resval.rreal;
+                break;
+            case 41:
+                widths.back().end = item.resval.rreal;
+                break;
+            case 42:
+                vertices.back().bulge = item.resval.rreal;
+                break;
+            case 210:
+                normal = vqdb::vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
@@ -547,7 +563,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
     m_plinegen = (flags & kPlinegenFlag) != 0;
     m_elevation = elevation;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     m_vertices = std::move(vertices);
     if (anyWidth)
         m_widths = std::move(widths);

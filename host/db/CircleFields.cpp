@@ -25,7 +25,8 @@ AcGePoint3d CircleFields::pointAtAngle(double angle) const {
 double CircleFields::angleOf(const AcGePoint3d& p) const {
     const AcGeVector3d x = referenceAxis();
     const AcGeVector3d v = p - centre;
-    return gemath::normalizedAngle(std::atan2(v.dotProduct(normal.crossProduct(x)), v.dotProduct(x)));
+    return gemath::normalizedAngle(
+        std::atan2(v.dotProduct(normal.crossProduct(x)), v.dotProduct(x)));
 }
 
 CurvePiece CircleFields::arcPiece(double start, double sweep) const {
@@ -59,7 +60,7 @@ Acad::ErrorStatus CircleFields::dwgIn(AcDbDwgFiler* filer) {
     filer->readDouble(&read.thickness);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!isValid(read)) return Acad::eInvalidInput;
-    read.normal.normalize();
+    read.normal = unitOf(read.normal);
     *this = read;
     return Acad::eOk;
 }
@@ -80,18 +81,27 @@ Acad::ErrorStatus CircleFields::dxfIn(AcDbDxfFiler* filer) {
     AcGePoint3d objectCentre;
     status = readSubclassItems(filer, [&](const resbuf& item) {
         switch (item.restype) {
-            case 10: objectCentre = pointOf(item); break;
-            case 39: read.thickness = item.resval.rreal; break;
-            case 40: read.radius = item.resval.rreal; break;
-            case 210: read.normal = vectorOf(item); break;
-            default: break;
+            case 10:
+                objectCentre = pointOf(item);
+                break;
+            case 39:
+                read.thickness = item.resval.rreal;
+                break;
+            case 40:
+                read.radius = item.resval.rreal;
+                break;
+            case 210:
+                read.normal = vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
     if (status != Acad::eOk) return status;
     if (!isUsableDirection(read.normal))
         return refuseDxf(filer, Acad::eInvalidInput, L"a circle normal of zero length");
-    read.normal.normalize();
+    read.normal = unitOf(read.normal);
     read.centre = AcGeMatrix3d::planeToWorld(read.normal) * objectCentre;
     if (!isValid(read))
         return refuseDxf(filer, Acad::eInvalidInput, L"a circle centre, radius or thickness");

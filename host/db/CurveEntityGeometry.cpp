@@ -116,8 +116,7 @@ Acad::ErrorStatus pathFirstDeriv(const CurvePath& path, double param, AcGeVector
     return Acad::eOk;
 }
 
-Acad::ErrorStatus pathParamAtPoint(const CurvePath& path, const AcGePoint3d& point,
-                                   double& param) {
+Acad::ErrorStatus pathParamAtPoint(const CurvePath& path, const AcGePoint3d& point, double& param) {
     if (path.pieces.count == 0) return Acad::eDegenerateGeometry;
     PieceHit hit;
     if (!closestOnPieces(path.pieces, point, hit) || !(hit.distance <= pointTolerance()))
@@ -178,8 +177,8 @@ Acad::ErrorStatus pathParamAtDist(const CurvePath& path, double dist, double& pa
         const bool last = i + 1 == path.pieces.count;
         if (dist <= walked + length || last) {
             if (dist > walked + length + pointTolerance()) return Acad::eInvalidInput;
-            const double fraction = length > 0.0 ? std::clamp((dist - walked) / length, 0.0, 1.0)
-                                                 : 0.0;
+            const double fraction =
+                length > 0.0 ? std::clamp((dist - walked) / length, 0.0, 1.0) : 0.0;
             param = path.entityParam(i, piece.lower + fraction * (piece.upper - piece.lower));
             return Acad::eOk;
         }

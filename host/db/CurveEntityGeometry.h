@@ -40,8 +40,7 @@ Acad::ErrorStatus pathPointAtParam(const CurvePath& path, double param, AcGePoin
 Acad::ErrorStatus pathFirstDeriv(const CurvePath& path, double param, AcGeVector3d& derivative);
 // eInvalidInput for a point farther than the tolerance from the curve. Where pieces meet,
 // the earlier piece gives the parameter.
-Acad::ErrorStatus pathParamAtPoint(const CurvePath& path, const AcGePoint3d& point,
-                                   double& param);
+Acad::ErrorStatus pathParamAtPoint(const CurvePath& path, const AcGePoint3d& point, double& param);
 // The nearest point of the path (pass the extended path for `extend`).
 Acad::ErrorStatus pathClosestPoint(const CurvePath& path, const AcGePoint3d& point,
                                    AcGePoint3d& closest);

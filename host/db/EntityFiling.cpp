@@ -1,6 +1,7 @@
 #include "host/db/EntityFiling.h"
 
 #include <cmath>
+#include <limits>
 
 #include "host/ge/GeMath.h"
 
@@ -8,8 +9,7 @@ namespace vqdb {
 
 Acad::ErrorStatus expectSubclass(AcDbDxfFiler* filer, const wchar_t* subclassName) {
     if (filer->atSubclassData(subclassName)) return Acad::eOk;
-    filer->setError(Acad::eBadDxfSequence, L"\nError: expected subclass marker %ls",
-                    subclassName);
+    filer->setError(Acad::eBadDxfSequence, L"\nError: expected subclass marker %ls", subclassName);
     return Acad::eBadDxfSequence;
 }
 
@@ -55,5 +55,10 @@ bool isFinite(const AcGeVector3d& v) {
 }
 
 bool isUsableDirection(const AcGeVector3d& v) { return isFinite(v) && !v.isZeroLength(); }
+
+AcGeVector3d unitOf(const AcGeVector3d& v) {
+    constexpr double kUnitSlack = 4.0 * std::numeric_limits<double>::epsilon();
+    return std::fabs(v.length() - 1.0) <= kUnitSlack ? v : v.normal();
+}
 
 }  // namespace vqdb

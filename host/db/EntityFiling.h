@@ -34,5 +34,8 @@ bool isFinite(const AcGePoint3d& p);
 bool isFinite(const AcGeVector3d& v);
 // A finite vector of non-zero length, usable as a direction or a normal.
 bool isUsableDirection(const AcGeVector3d& v);
+// The direction made unit. A vector that is unit already (to rounding) is kept bit for
+// bit, so that filing it again gives the same value.
+AcGeVector3d unitOf(const AcGeVector3d& v);
 
 }  // namespace vqdb

@@ -241,9 +241,8 @@ void sweepPairs(const std::vector<BoxedPiece>& a, const std::vector<BoxedPiece>&
     const auto byMinX = [](const std::vector<BoxedPiece>& pieces) {
         std::vector<size_t> order(pieces.size());
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](size_t l, size_t r) {
-            return pieces[l].box.min.x < pieces[r].box.min.x;
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](size_t l, size_t r) { return pieces[l].box.min.x < pieces[r].box.min.x; });
         return order;
     };
     const std::vector<size_t> orderA = byMinX(a), orderB = byMinX(b);
@@ -256,9 +255,9 @@ void sweepPairs(const std::vector<BoxedPiece>& a, const std::vector<BoxedPiece>&
     };
     size_t ia = 0, ib = 0;
     while (ia < orderA.size() || ib < orderB.size()) {
-        const bool takeA = ib == orderB.size() ||
-                           (ia < orderA.size() &&
-                            a[orderA[ia]].box.min.x <= b[orderB[ib]].box.min.x);
+        const bool takeA =
+            ib == orderB.size() ||
+            (ia < orderA.size() && a[orderA[ia]].box.min.x <= b[orderB[ib]].box.min.x);
         if (takeA) {
             const size_t i = orderA[ia++];
             prune(activeB, b, a[i].box.min.x);

@@ -31,7 +31,7 @@ class RayCurve : public PathCurve<Derived> {
     Acad::ErrorStatus setUnitDir(const AcGeVector3d& direction) {
         if (!isUsableDirection(direction)) return Acad::eInvalidInput;
         this->assertWriteEnabled();
-        m_ray.unitDir = direction.normal();
+        m_ray.unitDir = unitOf(direction);
         return Acad::eOk;
     }
     // The point one unit along the direction.

@@ -24,7 +24,7 @@ Acad::ErrorStatus RayFields::dwgIn(AcDbDwgFiler* filer) {
     filer->readVector3d(&read.unitDir);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!isFinite(read.base) || !isUsableDirection(read.unitDir)) return Acad::eInvalidInput;
-    read.unitDir.normalize();
+    read.unitDir = unitOf(read.unitDir);
     *this = read;
     return Acad::eOk;
 }
@@ -48,7 +48,7 @@ Acad::ErrorStatus RayFields::dxfIn(AcDbDxfFiler* filer, const wchar_t* subclassN
     if (status != Acad::eOk) return status;
     if (!isFinite(read.base) || !isUsableDirection(read.unitDir))
         return refuseDxf(filer, Acad::eInvalidInput, L"a base point or a direction of zero length");
-    read.unitDir.normalize();
+    read.unitDir = unitOf(read.unitDir);
     *this = read;
     return Acad::eOk;
 }

@@ -30,19 +30,53 @@ struct CurveCase {
 const double h = std::sqrt(0.5);
 
 const CurveCase kCurves[] = {
-    {"line", [] { return std::make_unique<AcDbLine>(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0)); },
-     0, 5, {1, 1, 0}, {4, 5, 0}, 2.5, {2.5, 3, 0}},
-    {"arc", [] { return std::make_unique<AcDbArc>(AcGePoint3d(1, 0, 0), 2.0, kPi / 2, 0.0); },
-     kPi / 2, 2 * kPi, {1, 2, 0}, {3, 0, 0}, kPi, {-1, 0, 0}},
+    {"line",
+     [] { return std::make_unique<AcDbLine>(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0)); },
+     0,
+     5,
+     {1, 1, 0},
+     {4, 5, 0},
+     2.5,
+     {2.5, 3, 0}},
+    {"arc",
+     [] { return std::make_unique<AcDbArc>(AcGePoint3d(1, 0, 0), 2.0, kPi / 2, 0.0); },
+     kPi / 2,
+     2 * kPi,
+     {1, 2, 0},
+     {3, 0, 0},
+     kPi,
+     {-1, 0, 0}},
     // About (0,0,−1) the angles run from −X, clockwise as seen from above.
     {"arc seen from below",
-     [] { return std::make_unique<AcDbArc>(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), 1.0, 0.0, kPi / 2); },
-     0, kPi / 2, {-1, 0, 0}, {0, 1, 0}, kPi / 4, {-h, h, 0}},
-    {"circle", [] { return std::make_unique<AcDbCircle>(AcGePoint3d(5, 5, 1), AcGeVector3d::kZAxis, 2.0); },
-     0, 2 * kPi, {7, 5, 1}, {7, 5, 1}, kPi / 2, {5, 7, 1}},
+     [] {
+         return std::make_unique<AcDbArc>(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), 1.0, 0.0,
+                                          kPi / 2);
+     },
+     0,
+     kPi / 2,
+     {-1, 0, 0},
+     {0, 1, 0},
+     kPi / 4,
+     {-h, h, 0}},
+    {"circle",
+     [] { return std::make_unique<AcDbCircle>(AcGePoint3d(5, 5, 1), AcGeVector3d::kZAxis, 2.0); },
+     0,
+     2 * kPi,
+     {7, 5, 1},
+     {7, 5, 1},
+     kPi / 2,
+     {5, 7, 1}},
     {"ellipse",
-     [] { return std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 4, 0), 0.5); },
-     0, 2 * kPi, {0, 4, 0}, {0, 4, 0}, kPi / 2, {-2, 0, 0}},
+     [] {
+         return std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis,
+                                              AcGeVector3d(0, 4, 0), 0.5);
+     },
+     0,
+     2 * kPi,
+     {0, 4, 0},
+     {0, 4, 0},
+     kPi / 2,
+     {-2, 0, 0}},
     {"ray",
      [] {
          auto ray = std::make_unique<AcDbRay>();
@@ -50,7 +84,12 @@ const CurveCase kCurves[] = {
          ray->setUnitDir(AcGeVector3d(0, 2, 0));
          return ray;
      },
-     0, INFINITY, {1, 2, 3}, {}, 4, {1, 6, 3}},
+     0,
+     INFINITY,
+     {1, 2, 3},
+     {},
+     4,
+     {1, 6, 3}},
 };
 
 TEST(EntityCurves, ParametersAndPoints) {
@@ -76,7 +115,8 @@ TEST(EntityCurves, ParametersAndPoints) {
         ASSERT_EQ(curve->getParamAtPoint(c.midPoint, param), Acad::eOk) << c.name;
         EXPECT_NEAR(param, c.midParam, kTol) << c.name;
         // Off the curve by ten times the tolerance.
-        const AcGePoint3d off = c.midPoint + AcGeVector3d(0, 0, 10 * AcGeContext::gTol.equalPoint());
+        const AcGePoint3d off =
+            c.midPoint + AcGeVector3d(0, 0, 10 * AcGeContext::gTol.equalPoint());
         EXPECT_NE(curve->getParamAtPoint(off, param), Acad::eOk) << c.name;
     }
 }
@@ -133,7 +173,8 @@ TEST(EntityCurves, GeomExtents) {
 }
 
 TEST(EntityCurves, TransformMovesEveryKind) {
-    const AcGeMatrix3d rotate = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(0, 0, 0));
+    const AcGeMatrix3d rotate =
+        AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(0, 0, 0));
     AcDbArc arc(AcGePoint3d(1, 0, 0), 1.0, 0.0, kPi / 2);
     ASSERT_EQ(arc.transformBy(rotate), Acad::eOk);
     EXPECT_TRUE(Near(arc.center(), AcGePoint3d(0, 1, 0)));
@@ -142,8 +183,9 @@ TEST(EntityCurves, TransformMovesEveryKind) {
 
     // Mirrored, the arc keeps its points: its old end becomes its start.
     AcDbArc mirrored(AcGePoint3d(0, 0, 0), 1.0, 0.0, kPi / 2);
-    ASSERT_EQ(mirrored.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis)),
-              Acad::eOk);
+    ASSERT_EQ(
+        mirrored.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis)),
+        Acad::eOk);
     AcGePoint3d s, e;
     mirrored.getStartPoint(s);
     mirrored.getEndPoint(e);
@@ -155,11 +197,13 @@ TEST(EntityCurves, TransformMovesEveryKind) {
     EXPECT_NEAR(circle.radius(), 3.0, kTol);
     EXPECT_TRUE(Near(circle.center(), AcGePoint3d(3, 0, 0)));
 
-    AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5, 0.0, kPi / 2);
+    AcDbEllipse ellipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5, 0.0,
+                        kPi / 2);
     AcGePoint3d before;
     ellipse.getPointAtParam(kPi / 4, before);
-    ASSERT_EQ(ellipse.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis)),
-              Acad::eOk);
+    ASSERT_EQ(
+        ellipse.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis)),
+        Acad::eOk);
     ellipse.getStartPoint(s);
     ellipse.getEndPoint(e);
     EXPECT_TRUE(Near(s, AcGePoint3d(0, -1, 0)));

@@ -39,15 +39,22 @@ const struct {
     const wchar_t* dxfName;
     Maker make;
 } kSamples[] = {
-    {L"LINE", [] { return std::make_unique<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(-4, 5.5, 6)); }},
+    {L"LINE",
+     [] { return std::make_unique<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(-4, 5.5, 6)); }},
     {L"ARC",
-     [] { return std::make_unique<AcDbArc>(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 0, -1), 2.5, 0.3, 4.0); }},
-    {L"CIRCLE", [] { return std::make_unique<AcDbCircle>(AcGePoint3d(7, 8, 9), AcGeVector3d(1, 2, 3), 0.125); }},
+     [] {
+         return std::make_unique<AcDbArc>(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 0, -1), 2.5, 0.3,
+                                          4.0);
+     }},
+    {L"CIRCLE",
+     [] {
+         return std::make_unique<AcDbCircle>(AcGePoint3d(7, 8, 9), AcGeVector3d(1, 2, 3), 0.125);
+     }},
     {L"LWPOLYLINE", samplePolyline},
     {L"ELLIPSE",
      [] {
-         return std::make_unique<AcDbEllipse>(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 4, 0), 0.4,
-                                              0.5, 2.0);
+         return std::make_unique<AcDbEllipse>(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis,
+                                              AcGeVector3d(3, 4, 0), 0.4, 0.5, 2.0);
      }},
     {L"XLINE",
      [] {
@@ -74,21 +81,33 @@ const struct {
         const resbuf& x = *a[i];
         const resbuf& y = *b[i];
         if (x.restype != y.restype)
-            return ::testing::AssertionFailure() << "item " << i << ": code " << x.restype << " against " << y.restype;
+            return ::testing::AssertionFailure()
+                   << "item " << i << ": code " << x.restype << " against " << y.restype;
         bool same = true;
         switch (vqdb::ValueKindOfCode(x.restype)) {
             case vqdb::ValueKind::kString:
-                same = std::wcscmp(x.resval.rstring ? x.resval.rstring : L"", y.resval.rstring ? y.resval.rstring : L"") == 0;
+                same = std::wcscmp(x.resval.rstring ? x.resval.rstring : L"",
+                                   y.resval.rstring ? y.resval.rstring : L"") == 0;
                 break;
-            case vqdb::ValueKind::kReal: same = std::fabs(x.resval.rreal - y.resval.rreal) <= tol; break;
+            case vqdb::ValueKind::kReal:
+                same = std::fabs(x.resval.rreal - y.resval.rreal) <= tol;
+                break;
             case vqdb::ValueKind::kPoint:
-                for (int k = 0; k < 3; ++k) same = same && std::fabs(x.resval.rpoint[k] - y.resval.rpoint[k]) <= tol;
+                for (int k = 0; k < 3; ++k)
+                    same = same && std::fabs(x.resval.rpoint[k] - y.resval.rpoint[k]) <= tol;
                 break;
-            case vqdb::ValueKind::kInt16: same = x.resval.rint == y.resval.rint; break;
-            case vqdb::ValueKind::kInt32: same = x.resval.rlong == y.resval.rlong; break;
-            default: break;
+            case vqdb::ValueKind::kInt16:
+                same = x.resval.rint == y.resval.rint;
+                break;
+            case vqdb::ValueKind::kInt32:
+                same = x.resval.rlong == y.resval.rlong;
+                break;
+            default:
+                break;
         }
-        if (!same) return ::testing::AssertionFailure() << "item " << i << " (code " << x.restype << ") differs";
+        if (!same)
+            return ::testing::AssertionFailure()
+                   << "item " << i << " (code " << x.restype << ") differs";
     }
     return ::testing::AssertionSuccess();
 }
@@ -124,7 +143,8 @@ TEST(EntityFiling, DxfRoundTrip) {
         ASSERT_EQ(entity->dxfOutFields(&written), Acad::eOk);
         written.rewind();
         const auto read = blankOfSameClass(*entity);
-        ASSERT_EQ(read->dxfInFields(&written), Acad::eOk) << sample.dxfName << ": " << written.errorMessage();
+        ASSERT_EQ(read->dxfInFields(&written), Acad::eOk)
+            << sample.dxfName << ": " << written.errorMessage();
         AcDbMemoryDxfFiler rewritten;
         ASSERT_EQ(read->dxfOutFields(&rewritten), Acad::eOk);
         // Angles travel in degrees, so allow their rounding.
@@ -140,7 +160,8 @@ TEST(EntityFiling, DxfGroupsInTheHostsOrder) {
     size_t circle = 0;
     for (size_t i = 0; i < filer.items().size(); ++i) {
         const resbuf* item = filer.items()[i];
-        if (item->restype == 100 && std::wcscmp(item->resval.rstring, L"AcDbCircle") == 0) circle = i;
+        if (item->restype == 100 && std::wcscmp(item->resval.rstring, L"AcDbCircle") == 0)
+            circle = i;
         if (circle != 0) codes.push_back(item->restype);
     }
     EXPECT_EQ(codes, (std::vector<int>{100, 10, 40, 210, 100, 50, 51}));
@@ -155,10 +176,12 @@ TEST(EntityFiling, DxfGroupsInTheHostsOrder) {
     std::vector<int> plCodes;
     bool inPolyline = false;
     for (const resbuf* item : plFiler.items()) {
-        if (item->restype == 100) inPolyline = std::wcscmp(item->resval.rstring, L"AcDbPolyline") == 0;
+        if (item->restype == 100)
+            inPolyline = std::wcscmp(item->resval.rstring, L"AcDbPolyline") == 0;
         if (inPolyline) plCodes.push_back(item->restype);
     }
-    EXPECT_EQ(plCodes, (std::vector<int>{100, 90, 70, 38, 39, 10, 40, 41, 42, 10, 40, 41, 42, 10, 40, 41, 210}));
+    EXPECT_EQ(plCodes, (std::vector<int>{100, 90, 70, 38, 39, 10, 40, 41, 42, 10, 40, 41, 42, 10,
+                                         40, 41, 210}));
 }
 
 // A copy of the items with `change` applied; it returns false to drop an item.

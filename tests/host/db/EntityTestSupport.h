@@ -32,7 +32,8 @@ inline ::testing::AssertionResult Near(const AcGePoint3d& actual, const AcGePoin
 
 inline ::testing::AssertionResult Near(const AcGePoint2d& actual, const AcGePoint2d& expected,
                                        double tol = kTol) {
-    return Near(AcGePoint3d(actual.x, actual.y, 0.0), AcGePoint3d(expected.x, expected.y, 0.0), tol);
+    return Near(AcGePoint3d(actual.x, actual.y, 0.0), AcGePoint3d(expected.x, expected.y, 0.0),
+                tol);
 }
 
 // The same points in any order, each matched once.
@@ -42,9 +43,8 @@ inline ::testing::AssertionResult SamePoints(const AcGePoint3dArray& actual,
     std::ostringstream got;
     for (int i = 0; i < actual.length(); ++i) got << text(actual[i]) << " ";
     if (actual.length() != static_cast<int>(expected.size()))
-        return ::testing::AssertionFailure()
-               << "got " << actual.length() << " points " << got.str() << "instead of "
-               << expected.size();
+        return ::testing::AssertionFailure() << "got " << actual.length() << " points " << got.str()
+                                             << "instead of " << expected.size();
     std::vector<bool> used(expected.size(), false);
     for (int i = 0; i < actual.length(); ++i) {
         bool matched = false;

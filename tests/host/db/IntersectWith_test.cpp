@@ -23,11 +23,14 @@ typedef std::function<std::unique_ptr<AcDbEntity>()> Maker;
 double deg(double degrees) { return degrees * kPi / 180.0; }
 
 Maker line(double x1, double y1, double x2, double y2) {
-    return [=] { return std::make_unique<AcDbLine>(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)); };
+    return
+        [=] { return std::make_unique<AcDbLine>(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)); };
 }
 
 Maker arc(double cx, double cy, double r, double fromDeg, double toDeg) {
-    return [=] { return std::make_unique<AcDbArc>(AcGePoint3d(cx, cy, 0), r, deg(fromDeg), deg(toDeg)); };
+    return [=] {
+        return std::make_unique<AcDbArc>(AcGePoint3d(cx, cy, 0), r, deg(fromDeg), deg(toDeg));
+    };
 }
 
 Maker circle(double cx, double cy, double r) {
@@ -78,40 +81,80 @@ const double r2 = std::sqrt(2.0);
 
 const Case kCases[] = {
     {"line x line", line(0, 0, 2, 0), line(3, -1, 3, 1), {{}, {{3, 0, 0}}, {}, {{3, 0, 0}}}},
-    {"line x line, crossing", line(0, 0, 4, 0), line(1, -1, 3, 1), {{{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}}},
-    {"line x arc", line(0, 0, 4, 0), arc(6, 0, 1, 90, 270),
+    {"line x line, crossing",
+     line(0, 0, 4, 0),
+     line(1, -1, 3, 1),
+     {{{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}}},
+    {"line x arc",
+     line(0, 0, 4, 0),
+     arc(6, 0, 1, 90, 270),
      {{}, {{5, 0, 0}}, {}, {{5, 0, 0}, {7, 0, 0}}}},
-    {"line x circle", line(0, 0, 6, 0), circle(6, 0, 1),
+    {"line x circle",
+     line(0, 0, 6, 0),
+     circle(6, 0, 1),
      {{{5, 0, 0}}, {{5, 0, 0}, {7, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}, {7, 0, 0}}}},
-    {"line x polyline", line(4, 1, 4, 3), kQ, {{}, {{4, -2, 0}}, {{4, 2, 0}}, {{4, -2, 0}, {4, 2, 0}}}},
+    {"line x polyline",
+     line(4, 1, 4, 3),
+     kQ,
+     {{}, {{4, -2, 0}}, {{4, 2, 0}}, {{4, -2, 0}, {4, 2, 0}}}},
     {"line x xline", line(0, 0, 2, 0), xline(3, -1, 0, 1), {{}, {{3, 0, 0}}, {}, {{3, 0, 0}}}},
-    {"arc x arc", arc(0, 0, 2, 0, 50), arc(2, 0, 2, 100, 130),
+    {"arc x arc",
+     arc(0, 0, 2, 0, 50),
+     arc(2, 0, 2, 100, 130),
      {{}, {{1, r3, 0}}, {}, {{1, r3, 0}, {1, -r3, 0}}}},
-    {"arc x circle", arc(0, 0, 2, 0, 50), circle(2, 0, 2),
+    {"arc x circle",
+     arc(0, 0, 2, 0, 50),
+     circle(2, 0, 2),
      {{}, {{1, r3, 0}, {1, -r3, 0}}, {}, {{1, r3, 0}, {1, -r3, 0}}}},
-    {"arc x polyline", arc(4, 3, 2, 180, 360), kQ,
-     {{}, {}, {{4 - std::sqrt(7.0) / 2, 1.5, 0}, {4 + std::sqrt(7.0) / 2, 1.5, 0}},
+    {"arc x polyline",
+     arc(4, 3, 2, 180, 360),
+     kQ,
+     {{},
+      {},
+      {{4 - std::sqrt(7.0) / 2, 1.5, 0}, {4 + std::sqrt(7.0) / 2, 1.5, 0}},
       {{4 - std::sqrt(7.0) / 2, 1.5, 0}, {4 + std::sqrt(7.0) / 2, 1.5, 0}}}},
-    {"arc x xline", arc(0, 0, 2, 0, 90), xline(-1, -1, 1, 1),
+    {"arc x xline",
+     arc(0, 0, 2, 0, 90),
+     xline(-1, -1, 1, 1),
      {{{r2, r2, 0}}, {{r2, r2, 0}, {-r2, -r2, 0}}, {{r2, r2, 0}}, {{r2, r2, 0}, {-r2, -r2, 0}}}},
-    {"circle x circle", circle(0, 0, 2), circle(3, 0, 2),
+    {"circle x circle",
+     circle(0, 0, 2),
+     circle(3, 0, 2),
      {{{1.5, std::sqrt(1.75), 0}, {1.5, -std::sqrt(1.75), 0}},
       {{1.5, std::sqrt(1.75), 0}, {1.5, -std::sqrt(1.75), 0}},
       {{1.5, std::sqrt(1.75), 0}, {1.5, -std::sqrt(1.75), 0}},
       {{1.5, std::sqrt(1.75), 0}, {1.5, -std::sqrt(1.75), 0}}}},
-    {"circle x polyline", circle(-1, 0, 2), kQ,
+    {"circle x polyline",
+     circle(-1, 0, 2),
+     kQ,
      {{{1, 0, 0}}, {{1, 0, 0}}, {{1, 0, 0}, {-3, 0, 0}}, {{1, 0, 0}, {-3, 0, 0}}}},
-    {"circle x xline", circle(0, 0, 1), xline(0, 0, 1, 0),
-     {{{1, 0, 0}, {-1, 0, 0}}, {{1, 0, 0}, {-1, 0, 0}}, {{1, 0, 0}, {-1, 0, 0}}, {{1, 0, 0}, {-1, 0, 0}}}},
-    {"polyline x polyline", kQ, polyline({{4, -3, 0}, {4, -1, 0}}),
+    {"circle x xline",
+     circle(0, 0, 1),
+     xline(0, 0, 1, 0),
+     {{{1, 0, 0}, {-1, 0, 0}},
+      {{1, 0, 0}, {-1, 0, 0}},
+      {{1, 0, 0}, {-1, 0, 0}},
+      {{1, 0, 0}, {-1, 0, 0}}}},
+    {"polyline x polyline",
+     kQ,
+     polyline({{4, -3, 0}, {4, -1, 0}}),
      {{{4, -2, 0}}, {{4, -2, 0}}, {{4, -2, 0}}, {{4, -2, 0}, {4, 2, 0}}}},
-    {"polyline x polyline, arc on arc", kQ, polyline({{4, -4, 1}, {4, 0, 0}}),
+    {"polyline x polyline, arc on arc",
+     kQ,
+     polyline({{4, -4, 1}, {4, 0, 0}}),
      // The second is the right half of the circle about (4, −2) of radius 2: it meets the
      // lower half of (4, 0) r 2 at (4 ± √3, −1), of which (4 + √3, −1) is on its half.
-     {{{4 + r3, -1, 0}}, {{4 + r3, -1, 0}}, {{4 + r3, -1, 0}, {4 - r3, -1, 0}},
+     {{{4 + r3, -1, 0}},
+      {{4 + r3, -1, 0}},
+      {{4 + r3, -1, 0}, {4 - r3, -1, 0}},
       {{4 + r3, -1, 0}, {4 - r3, -1, 0}}}},
-    {"polyline x xline", kQ, xline(0, 1, 1, 0), {{}, {{4 - r3, 1, 0}, {4 + r3, 1, 0}}, {}, {{4 - r3, 1, 0}, {4 + r3, 1, 0}}}},
-    {"xline x xline", xline(0, 0, 1, 0), xline(2, 5, 0, 1),
+    {"polyline x xline",
+     kQ,
+     xline(0, 1, 1, 0),
+     {{}, {{4 - r3, 1, 0}, {4 + r3, 1, 0}}, {}, {{4 - r3, 1, 0}, {4 + r3, 1, 0}}}},
+    {"xline x xline",
+     xline(0, 0, 1, 0),
+     xline(2, 5, 0, 1),
      {{{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}, {{2, 0, 0}}}},
 };
 
@@ -125,8 +168,9 @@ TEST(EntityIntersectWith, KnownAnswersForEveryPairAndType) {
         const auto second = c.second();
         for (int type = 0; type < 4; ++type) {
             AcGePoint3dArray points;
-            EXPECT_EQ(first->intersectWith(second.get(), static_cast<AcDb::Intersect>(type), points),
-                      Acad::eOk);
+            EXPECT_EQ(
+                first->intersectWith(second.get(), static_cast<AcDb::Intersect>(type), points),
+                Acad::eOk);
             EXPECT_TRUE(SamePoints(points, c.expected[type])) << c.name << ", type " << type;
             // Asked the other way round, with the extension going to the same entity.
             AcGePoint3dArray reversed;

@@ -53,7 +53,7 @@ TEST_F(PolylineParams, ParameterIsVertexIndexPlusFractionAlongTheSegment) {
     } cases[] = {
         {0.0, {0, 0, 0}},
         {0.25, {1 - std::sqrt(0.5), -std::sqrt(0.5), 0}},  // a quarter of the arc's angle
-        {0.5, {1, -1, 0}},                                   // the middle of the arc
+        {0.5, {1, -1, 0}},                                 // the middle of the arc
         {1.0, {2, 0, 0}},
         {1.5, {2, -1.5, 0}},
         {2.0, {2, -3, 0}},
@@ -208,25 +208,31 @@ TEST(Polyline, PointsCarryElevationAndNormal) {
 }
 
 TEST(Polyline, AreaCountsTheBulges) {
-    // A counter-clockwise square of side 2 whose bottom edge bows out (clockwise
-    // semicircle, below) or in.
+    // A counter-clockwise square of side 2 whose bottom edge bows out (a counter-clockwise
+    // semicircle runs below its chord) or in.
     AcDbPolyline out;
-    build(out, {{0, 0, -1}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true);
+    build(out, {{0, 0, 1}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true);
     double area = 0;
     ASSERT_EQ(out.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 4 + kPi / 2, kTol);
     AcDbPolyline in;
-    build(in, {{0, 0, 1}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true);
+    build(in, {{0, 0, -1}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true);
     ASSERT_EQ(in.getArea(area), Acad::eOk);
     EXPECT_NEAR(area, 4 - kPi / 2, kTol);
+    // Clockwise, the same outline has the same area.
+    AcDbPolyline clockwise;
+    build(clockwise, {{0, 2, 0}, {2, 2, 0}, {2, 0, -1}, {0, 0, 0}}, true);
+    ASSERT_EQ(clockwise.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 4 + kPi / 2, kTol);
 }
 
 TEST(Polyline, TransformKeepsTheShape) {
     AcDbPolyline pl;
     build(pl, {{0, 0, 1}, {2, 0, 0}, {2, -3, 0}});
     const AcGePoint3d middleBefore = pointAt(pl, 0.5);
-    const AcGeMatrix3d move = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0)) *
-                              AcGeMatrix3d::translation(AcGeVector3d(0, 0, 5));
+    const AcGeMatrix3d move =
+        AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0)) *
+        AcGeMatrix3d::translation(AcGeVector3d(0, 0, 5));
     ASSERT_EQ(pl.transformBy(move), Acad::eOk);
     EXPECT_TRUE(Near(pointAt(pl, 0.5), move * middleBefore));
     EXPECT_NEAR(pl.elevation(), 5.0, kTol);
