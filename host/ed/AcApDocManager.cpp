@@ -61,10 +61,9 @@ Acad::ErrorStatus AcApDocManager::destroyDocument(AcApDocument* document) {
     if (m_current == document) m_current = nullptr;
     AcDbHostApplicationServices* services = acdbHostApplicationServices();
     if (services->workingDatabase() == document->database()) services->setWorkingDatabase(nullptr);
-    m_documents.erase(std::find_if(m_documents.begin(), m_documents.end(),
-                                   [document](const std::unique_ptr<AcApDocument>& held) {
-                                       return held.get() == document;
-                                   }));
+    m_documents.erase(std::find_if(
+        m_documents.begin(), m_documents.end(),
+        [document](const std::unique_ptr<AcApDocument>& held) { return held.get() == document; }));
     for (AcApDocManagerReactor* reactor : reactorsSnapshot()) {
         reactor->documentDestroyed(fileName.c_str());
     }

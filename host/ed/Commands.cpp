@@ -9,19 +9,21 @@
 namespace vqed {
 namespace {
 
+std::wstring Upper(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
 std::wstring CommandKey(const std::wstring& name) {
     std::size_t start = 0;
     while (start < name.size() && (name[start] == L'_' || name[start] == L'.')) ++start;
-    std::wstring key = name.substr(start);
-    for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
-    return key;
+    return Upper(name.substr(start));
 }
 
 std::map<std::wstring, CommandHandler> BuiltIns() {
     return {
         {L"-BOUNDARY", RunBoundaryCommand},
         {L"-VPORTS", RunVportsCommand},
-        {L"MSPACE", RunMspaceCommand},
         {L"ZOOM", RunZoomCommand},
     };
 }
@@ -129,6 +131,12 @@ CommandItem CommandItem::Point(const AcGePoint3d& point, short type) {
     item.type = type;
     item.point = point;
     return item;
+}
+
+std::wstring CommandOption(const CommandItem& item) {
+    if (item.type != RTSTR) return L"?";
+    const bool international = !item.text.empty() && item.text[0] == L'_';
+    return Upper(item.text.substr(international ? 1 : 0));
 }
 
 const std::vector<SentCommand>& SentCommands() { return Sent(); }

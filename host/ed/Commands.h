@@ -3,8 +3,8 @@
 // recorded with its items. A command is looked up by its name without regard to case and
 // without the leading "_" (international) or "." (built-in) prefixes, so "_MSPACE" runs
 // "MSPACE"; the "-" of command-line versions is part of the name ("-VPORTS").
-// Built in: "-BOUNDARY", "-VPORTS", "MSPACE", "ZOOM". A command with no handler is
-// recorded and gives RTNORM.
+// Built in: "-BOUNDARY", "-VPORTS" and "ZOOM". A command with no handler ("MSPACE", which
+// has no screen to switch) is recorded and gives RTNORM.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 
 #include "host/db/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/rx/adscodes.h"
 
 // Items as (type code, value) pairs ended by 0 or RTNONE: RTSTR a const wchar_t*, RTPOINT
 // and RT3DPOINT a const ads_real*, RTREAL a double, RTSHORT and RTLONG an int, RTENAME and
@@ -26,10 +27,10 @@ namespace vqed {
 
 struct CommandItem {
     short type = RTSTR;
-    std::wstring text;   // RTSTR
-    AcGePoint3d point;   // RTPOINT (z = 0), RT3DPOINT
-    double real = 0.0;   // RTREAL
-    int integer = 0;     // RTSHORT, RTLONG
+    std::wstring text;              // RTSTR
+    AcGePoint3d point;              // RTPOINT (z = 0), RT3DPOINT
+    double real = 0.0;              // RTREAL
+    int integer = 0;                // RTSHORT, RTLONG
     std::int64_t name[2] = {0, 0};  // RTENAME, RTPICKS
 
     static CommandItem Text(const std::wstring& text);
@@ -50,10 +51,13 @@ void SetCommandHandler(const std::wstring& name, CommandHandler handler);
 // Only the built-in handlers again.
 void ResetCommandHandlers();
 
-// The built-in commands, each in its own file.
+// The option an item names: its text upper-cased, without the international "_" prefix;
+// "?" for an item that is not text.
+std::wstring CommandOption(const CommandItem& item);
+
+// The built-in commands.
 int RunBoundaryCommand(const std::vector<CommandItem>& items);
 int RunVportsCommand(const std::vector<CommandItem>& items);
-int RunMspaceCommand(const std::vector<CommandItem>& items);
 int RunZoomCommand(const std::vector<CommandItem>& items);
 
 }  // namespace vqed

@@ -6,7 +6,9 @@
 
 #include "host/ed/EntityNames.h"
 #include "host/ed/PromptLoop.h"
+#include "host/ed/ScreenSelection.h"
 #include "host/ed/SystemVariables.h"
+#include "host/ed/Ucs.h"
 
 namespace vqed {
 namespace {
@@ -48,17 +50,16 @@ bool ParseReal(const std::wstring& text, double& value) {
 }
 
 int AskPoint(const wchar_t* prompt, ads_point result) {
-    return RunPrompt(prompt, L"Invalid point.", TakeInputRules(),
-                     [&](const Answer& answer, int& code) {
-                         if (answer.kind != AnswerKind::kPoint &&
-                             answer.kind != AnswerKind::kEntity) {
-                             return false;
-                         }
-                         if (result != nullptr) CopyPoint(answer.point, result);
-                         SetLastPoint(answer.point);
-                         code = RTNORM;
-                         return true;
-                     });
+    return RunPrompt(
+        prompt, L"Invalid point.", TakeInputRules(), [&](const Answer& answer, int& code) {
+            if (answer.kind != AnswerKind::kPoint && answer.kind != AnswerKind::kEntity) {
+                return false;
+            }
+            if (result != nullptr) CopyPoint(answer.point, result);
+            SetLastPoint(answer.point);
+            code = RTNORM;
+            return true;
+        });
 }
 
 }  // namespace
@@ -88,6 +89,12 @@ void SetLastInput(const std::wstring& text) {
     g_hasLastInput = true;
 }
 
+void ResetPromptState() {
+    g_rules = InputRules();
+    g_lastInput.clear();
+    g_hasLastInput = false;
+}
+
 }  // namespace vqed
 
 using vqed::Answer;
@@ -108,40 +115,38 @@ int acedGetCorner(const ads_point /*base*/, const wchar_t* prompt, ads_point res
 }
 
 int acedGetReal(const wchar_t* prompt, ads_real* result) {
-    return vqed::RunPrompt(prompt, L"Requires numeric value.", vqed::TakeInputRules(),
-                           [&](const Answer& answer, int& code) {
-                               double value = answer.real;
-                               if (answer.kind != AnswerKind::kReal &&
-                                   !(answer.kind == AnswerKind::kText &&
-                                     vqed::ParseReal(answer.text, value))) {
-                                   return false;
-                               }
-                               if (result != nullptr) *result = value;
-                               code = RTNORM;
-                               return true;
-                           });
+    return vqed::RunPrompt(
+        prompt, L"Requires numeric value.", vqed::TakeInputRules(),
+        [&](const Answer& answer, int& code) {
+            double value = answer.real;
+            if (answer.kind != AnswerKind::kReal &&
+                !(answer.kind == AnswerKind::kText && vqed::ParseReal(answer.text, value))) {
+                return false;
+            }
+            if (result != nullptr) *result = value;
+            code = RTNORM;
+            return true;
+        });
 }
 
-int acedGetString(int /*allowSpaces*/, const wchar_t* prompt, wchar_t* result,
-                  std::size_t length) {
+int acedGetString(int /*allowSpaces*/, const wchar_t* prompt, wchar_t* result, std::size_t length) {
     vqed::TakeInputRules();  // keywords do not apply to plain text
-    return vqed::RunPrompt(prompt, L"Requires text.", vqed::InputRules(),
-                           [&](const Answer& answer, int& code) {
-                               switch (answer.kind) {
-                                   case AnswerKind::kText:
-                                       code = vqed::CopyText(answer.text, result, length);
-                                       return true;
-                                   case AnswerKind::kReal:
-                                       code = vqed::CopyText(std::to_wstring(answer.real), result,
-                                                             length);
-                                       return true;
-                                   case AnswerKind::kEnter:
-                                       code = vqed::CopyText(L"", result, length);
-                                       return true;
-                                   default:
-                                       return false;
-                               }
-                           });
+    return vqed::RunPrompt(
+        prompt, L"Requires text.", vqed::InputRules(), [&](const Answer& answer, int& code) {
+            switch (answer.kind) {
+                case AnswerKind::kText:
+                    code = vqed::CopyText(answer.text, result, length);
+                    return true;
+                case AnswerKind::kReal:
+                    code = vqed::CopyText(std::to_wstring(answer.real), result, length);
+                    return true;
+                case AnswerKind::kEnter:
+                    code = vqed::CopyText(L"", result, length);
+                    return true;
+                default:
+                    return false;
+            }
+        });
 }
 
 int acedGetString(int allowSpaces, const wchar_t* prompt, wchar_t* result) {
@@ -158,16 +163,20 @@ int acedGetInput(wchar_t* result) { return acedGetInput(result, kAcedInputBuffer
 int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point pickPoint) {
     return vqed::RunPrompt(prompt, L"Invalid selection.", vqed::TakeInputRules(),
                            [&](const Answer& answer, int& code) {
+                               AcDbObjectId picked;
                                if (answer.kind == AnswerKind::kPoint) {
-                                   code = RTERROR;  // nothing under the pick box
+                                   picked = vqed::EntityAt(vqed::UcsPointToWorld(answer.point));
+                               } else if (answer.kind == AnswerKind::kEntity) {
+                                   picked = answer.entity;
+                               } else {
+                                   return false;
+                               }
+                               // Nothing under the pick box, or nothing there any more.
+                               if (!picked.isValid() || picked.isErased()) {
+                                   code = RTERROR;
                                    return true;
                                }
-                               if (answer.kind != AnswerKind::kEntity) return false;
-                               if (!answer.entity.isValid() || answer.entity.isErased()) {
-                                   code = RTERROR;  // nothing there any more
-                                   return true;
-                               }
-                               if (entity != nullptr) acdbGetAdsName(entity, answer.entity);
+                               if (entity != nullptr) acdbGetAdsName(entity, picked);
                                if (pickPoint != nullptr) vqed::CopyPoint(answer.point, pickPoint);
                                code = RTNORM;
                                return true;

@@ -6,13 +6,14 @@
 // Points are in the current UCS.
 
 #include <cstddef>
+#include <string>
 
 #include "host/db/resbuf.h"
 
 // Bits of acedInitGet.
 enum {
-    RSG_NONULL = 1,    // Enter is not accepted
-    RSG_OTHER = 128,   // arbitrary keyboard input is accepted (RTKWORD)
+    RSG_NONULL = 1,   // Enter is not accepted
+    RSG_OTHER = 128,  // arbitrary keyboard input is accepted (RTKWORD)
 };
 
 // The number of characters, terminator included, that the one-buffer forms of
@@ -49,5 +50,7 @@ InputRules TakeInputRules();
 bool AcceptTypedText(const InputRules& rules, const std::wstring& typed, std::wstring& accepted);
 // Remembers the text for acedGetInput.
 void SetLastInput(const std::wstring& text);
+// No rules for the next prompt and no typed text remembered.
+void ResetPromptState();
 
 }  // namespace vqed

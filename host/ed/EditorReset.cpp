@@ -15,7 +15,7 @@ namespace vqed {
 void ResetEditor() {
     ClearTranscript();
     ClearInput();
-    TakeInputRules();
+    ResetPromptState();
     ResetSystemVariables();
     ResetScreen();
     ClearGrDraw();

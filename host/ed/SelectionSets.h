@@ -19,6 +19,18 @@ int acedSSLength(const ads_name set, std::int32_t* length);
 int acedSSName(const ads_name set, std::int32_t index, ads_name entity);
 int acedSSFree(const ads_name set);
 
+// Makes a selection set of entities of the working database's model space that pass the
+// filter (SelectionFilter.h; null for none). Modes, with or without the "_" prefix:
+//   "C" / "W"  a crossing window / a window between the UCS points p1 and p2
+//   "X"        every shown entity that passes the filter
+//   "L"        the last entity made
+//   null, "", or any of ":$" (p1 then points to two prompts, for selecting and for
+//   removing) and ":S" (one pick or window only): the person selects at the prompt.
+// RTNORM with the new set; RTERROR when nothing was selected, for an unknown mode or a
+// filter that cannot be read; RTCAN when the person pressed Esc.
+int acedSSGet(const wchar_t* mode, const void* p1, const void* p2, const resbuf* filter,
+              ads_name set);
+
 namespace vqed {
 
 // A new set holding these entities in order; its name goes into `set`.

@@ -14,7 +14,7 @@ struct PixelRect {
 };
 
 struct Screen {
-    std::map<int, PixelRect> viewports{{2, {0, 0, 800, 600}}};
+    std::map<int, PixelRect> viewports{{2, {0, 0, kScreenWidth, kScreenHeight}}};
     std::map<int, std::unique_ptr<AcGsView>> views;
     std::map<AcDbDatabase*, AcDbObjectId> layoutViewports;
     std::vector<ViewCall> calls;
@@ -49,6 +49,25 @@ void RemoveScreenViewport(int number) {
     TheScreen().views.erase(number);
 }
 
+void ResetScreenViewports() {
+    TheScreen().viewports.clear();
+    TheScreen().views.clear();
+}
+
+void MakeScreenViewportCurrent(int number) {
+    resbuf value{};
+    value.restype = RTSHORT;
+    value.resval.rint = static_cast<short>(number);
+    SetSystemVariable(L"CVPORT", value);
+    auto found = TheScreen().viewports.find(number);
+    if (found == TheScreen().viewports.end()) return;
+    value.restype = RTPOINT;
+    value.resval.rpoint[0] = found->second.right - found->second.left;
+    value.resval.rpoint[1] = found->second.top - found->second.bottom;
+    value.resval.rpoint[2] = 0.0;
+    SetSystemVariable(L"SCREENSIZE", value);
+}
+
 void SetCurrentLayoutViewport(AcDbDatabase* database, AcDbObjectId viewportId) {
     TheScreen().layoutViewports[database] = viewportId;
 }
@@ -74,8 +93,8 @@ AcGsView* acgsGetGsView(int number, bool createIfNone) {
     return view.get();
 }
 
-bool acgsSetViewParameters(int number, const AcGsView* view, bool /*regenerate*/,
-                           bool /*rescale*/, bool /*sync*/) {
+bool acgsSetViewParameters(int number, const AcGsView* view, bool /*regenerate*/, bool /*rescale*/,
+                           bool /*sync*/) {
     vqed::RecordViewCall(vqed::Call(L"acgsSetViewParameters", number));
     return view != nullptr && vqed::HasViewport(number);
 }
@@ -88,16 +107,23 @@ Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* record,
     if (record->getName(name) == Acad::eOk && name != nullptr) call.name = name;
     call.target = record->target();
     vqed::RecordViewCall(call);
+    // The record's centre is measured in the view plane from the target.
+    resbuf value{};
+    value.restype = RT3DPOINT;
+    value.resval.rpoint[0] = call.target.x + record->centerPoint().x;
+    value.resval.rpoint[1] = call.target.y + record->centerPoint().y;
+    value.resval.rpoint[2] = call.target.z;
+    vqed::SetSystemVariable(L"VIEWCTR", value);
+    value.restype = RTREAL;
+    value.resval.rreal = record->height();
+    vqed::SetSystemVariable(L"VIEWSIZE", value);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus acedSetCurrentVPort(int number) {
     if (number < 1) return Acad::eInvalidInput;
     vqed::RecordViewCall(vqed::Call(L"acedSetCurrentVPort", number));
-    resbuf value{};
-    value.restype = RTSHORT;
-    value.resval.rint = static_cast<short>(number);
-    vqed::SetSystemVariable(L"CVPORT", value);
+    vqed::MakeScreenViewportCurrent(number);
     return Acad::eOk;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen: its viewports (numbered as the CVPORT variable numbers them, each with a
 // window rectangle in pixels), their graphics views, and the view calls, all recorded.
-// At the start the screen has one viewport, number 2, of 800 × 600 pixels.
+// At the start the screen has one viewport, number 2, of the whole screen.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "host/db/AcDbObjectId.h"
 #include "host/ed/AcGsView.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/rx/AcadErrorStatus.h"
 
 class AcDbDatabase;
 class AcDbViewTableRecord;
@@ -22,7 +23,8 @@ AcGsView* acgsGetGsView(int number, bool createIfNone);
 // Applies the view's settings to the viewport; false for an unknown viewport or a null view.
 bool acgsSetViewParameters(int number, const AcGsView* view, bool regenerate, bool rescale,
                            bool sync);
-// Makes a named view current; eNullObjectPointer for a null record.
+// Makes a named view current (VIEWCTR and VIEWSIZE follow it); eNullObjectPointer for a
+// null record.
 Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* record, AcDbViewport* viewport);
 // Makes the viewport of that number current (CVPORT); eInvalidInput for a number below 1.
 Acad::ErrorStatus acedSetCurrentVPort(int number);
@@ -34,6 +36,10 @@ Acad::ErrorStatus acedVports2VportTableRecords();
 AcDbObjectId acdbGetCurVportId(AcDbDatabase* database);
 
 namespace vqed {
+
+// The screen's size in pixels.
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
 
 struct ViewCall {
     std::wstring function;  // "acgsSetViewParameters", "acedSetCurrentView", ...
@@ -47,6 +53,10 @@ const std::vector<ViewCall>& ViewCalls();
 void ResetScreen();
 void SetScreenViewport(int number, int left, int bottom, int right, int top);
 void RemoveScreenViewport(int number);
+// No screen viewports (and no graphics views) until new ones are set.
+void ResetScreenViewports();
+// Makes a viewport current: CVPORT, and SCREENSIZE when the screen has that viewport.
+void MakeScreenViewportCurrent(int number);
 void SetCurrentLayoutViewport(AcDbDatabase* database, AcDbObjectId viewportId);
 void RecordViewCall(const ViewCall& call);
 

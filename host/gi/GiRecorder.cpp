@@ -47,8 +47,7 @@ bool RecordingGeometry<GeometryBase>::circularArc(const AcGePoint3d& centre, dou
 template <typename GeometryBase>
 bool RecordingGeometry<GeometryBase>::text(const AcGePoint3d& position, const AcGeVector3d& normal,
                                            const AcGeVector3d& direction, const wchar_t* text,
-                                           int length, bool raw,
-                                           const AcGiTextStyle& style) const {
+                                           int length, bool raw, const AcGiTextStyle& style) const {
     Primitive& primitive = m_recorder.add(PrimitiveKind::kText, m_viewport);
     primitive.position = position;
     primitive.normal = normal;
@@ -113,9 +112,7 @@ AcDbDatabase* RecordingWorldDraw::database() const { return m_recorder.database(
 
 RecordingViewportDraw::RecordingViewportDraw(GiRecorder& recorder)
     : m_recorder(recorder), m_geometry(recorder, true) {}
-AcGiSubEntityTraits& RecordingViewportDraw::subEntityTraits() const {
-    return m_recorder.traits();
-}
+AcGiSubEntityTraits& RecordingViewportDraw::subEntityTraits() const { return m_recorder.traits(); }
 AcDbDatabase* RecordingViewportDraw::database() const { return m_recorder.database(); }
 
 }  // namespace detail
@@ -130,8 +127,8 @@ void GiRecorder::drawDrawable(AcGiDrawable* drawable) {
 
 void GiRecorder::drawEntity(AcDbEntity* entity) {
     if (entity == nullptr) return;
-    m_traits.values.color = entity->colorIndex();
-    m_traits.values.trueColor = entity->entityColor();
+    m_traits.values = RecordedTraits();
+    m_traits.setTrueColor(entity->entityColor());
     m_traits.values.layer = entity->layerId();
     m_traits.values.linetype = entity->linetypeId();
     m_traits.values.linetypeScale = entity->linetypeScale();

@@ -24,8 +24,9 @@ namespace vqgi {
 
 enum class PrimitiveKind { kPolyline, kCircle, kCircularArc, kText, kPline };
 
+// The traits before anything sets them: colour by layer, no fill, no marker.
 struct RecordedTraits {
-    std::uint16_t color = 7;
+    std::uint16_t color = 256;
     AcCmEntityColor trueColor;
     AcDbObjectId layer;
     AcDbObjectId linetype;
@@ -79,9 +80,17 @@ namespace detail {
 
 class RecordingTraits : public AcGiSubEntityTraits {
   public:
-    void setColor(std::uint16_t colorIndex) override { values.color = colorIndex; }
+    // The colour index and the true colour are one setting, as on the host's screen: each
+    // setter sets both.
+    void setColor(std::uint16_t colorIndex) override {
+        values.color = colorIndex;
+        values.trueColor.setColorIndex(static_cast<std::int16_t>(colorIndex));
+    }
     std::uint16_t color() const override { return values.color; }
-    void setTrueColor(const AcCmEntityColor& color) override { values.trueColor = color; }
+    void setTrueColor(const AcCmEntityColor& color) override {
+        values.trueColor = color;
+        values.color = static_cast<std::uint16_t>(color.colorIndex());
+    }
     AcCmEntityColor trueColor() const override { return values.trueColor; }
     void setLayer(AcDbObjectId layerId) override { values.layer = layerId; }
     AcDbObjectId layerId() const override { return values.layer; }
@@ -164,8 +173,8 @@ class GiRecorder {
     // Draws a drawable as the host does: its world draw, then its viewport draw when the
     // world draw says the drawing is not complete.
     void drawDrawable(AcGiDrawable* drawable);
-    // The same for an entity, with the traits first set to the entity's colour, true
-    // colour, layer, linetype and linetype scale (the host's traits for each entity).
+    // The same for an entity, with the traits first reset and set to the entity's colour,
+    // layer, linetype and linetype scale (the host's traits for each entity).
     void drawEntity(AcDbEntity* entity);
 
     const std::vector<Primitive>& primitives() const { return m_primitives; }
