@@ -40,8 +40,14 @@ void AcDbMemoryDwgFiler::setBytes(const std::uint8_t* data, std::size_t size) {
     rewind();
 }
 
+void AcDbMemoryDwgFiler::setBytes(std::vector<std::uint8_t>&& bytes) {
+    m_bytes = std::move(bytes);
+    rewind();
+}
+
 void AcDbMemoryDwgFiler::rewind() {
     m_position = 0;
+    m_failurePosition = 0;
     m_status = Acad::eOk;
 }
 
@@ -51,8 +57,16 @@ void AcDbMemoryDwgFiler::put(Kind kind, const void* data, std::size_t size) {
     m_bytes.insert(m_bytes.end(), p, p + size);
 }
 
+void AcDbMemoryDwgFiler::setFilerStatus(Acad::ErrorStatus status) {
+    if (m_status == Acad::eOk && status != Acad::eOk) m_failurePosition = m_position;
+    m_status = status;
+}
+
 Acad::ErrorStatus AcDbMemoryDwgFiler::fail() {
-    if (m_status == Acad::eOk) m_status = Acad::eFilerError;
+    if (m_status == Acad::eOk) {
+        m_status = Acad::eFilerError;
+        m_failurePosition = m_position;
+    }
     return m_status;
 }
 

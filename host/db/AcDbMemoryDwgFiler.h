@@ -21,13 +21,17 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     // file) and rewinds.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
     void setBytes(const std::uint8_t* data, std::size_t size);
+    void setBytes(std::vector<std::uint8_t>&& bytes);
     // Back to the first item; the status is reset.
     void rewind();
     bool atEnd() const { return m_position >= m_bytes.size(); }
+    // The byte offset of the next item, and of the item whose read failed first.
+    std::size_t position() const { return m_position; }
+    std::size_t failurePosition() const { return m_failurePosition; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return m_type; }
-    void setFilerStatus(Acad::ErrorStatus status) override { m_status = status; }
+    void setFilerStatus(Acad::ErrorStatus status) override;
     void resetFilerStatus() override { m_status = Acad::eOk; }
     AcDbDatabase* database() const override { return m_target; }
 
@@ -92,6 +96,7 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
 
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_position = 0;
+    std::size_t m_failurePosition = 0;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::FilerType m_type;
     AcDbDatabase* m_target;
