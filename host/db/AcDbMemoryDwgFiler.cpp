@@ -45,6 +45,11 @@ void AcDbMemoryDwgFiler::setBytes(std::vector<std::uint8_t>&& bytes) {
     rewind();
 }
 
+void AcDbMemoryDwgFiler::clear() {
+    m_bytes.clear();
+    rewind();
+}
+
 void AcDbMemoryDwgFiler::rewind() {
     m_position = 0;
     m_failurePosition = 0;
@@ -276,7 +281,8 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::writeBytes(const void* buffer, std::uint32
     return m_status;
 }
 
-Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, const AcDbObjectId& id) {
+Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, const AcDbObjectId& written) {
+    const AcDbObjectId id = m_translate && !written.isNull() ? m_translate(written) : written;
     const AcDbDatabase* db = id.database();
     const std::uint64_t item[2] = {id.handle().value(), db ? db->serialNumber() : 0};
     put(kind, item, sizeof item);

@@ -6,7 +6,7 @@
 
 #include "host/db/AcDbMemoryDwgFiler.h"
 #include "host/db/AcDbObject.h"
-#include "host/db/DatabaseObjects.h"
+#include "host/db/OpenedForFiling.h"
 #include "host/db/ObjectAccess.h"
 #include "host/mfc/WideFormat.h"
 #include "host/rx/AcRxClass.h"
@@ -19,25 +19,6 @@ constexpr std::size_t kHeaderSize = sizeof kMagic + sizeof(std::uint32_t);
 // Written after each object's items, so that an object that reads back fewer or more items
 // than it wrote is caught at once.
 constexpr std::uint32_t kObjectEndMark = 0x4F424A45;  // "EJBO"
-
-// An object opened for notify: readable whatever other opens are held, closed on scope exit.
-class OpenedForFiling {
-  public:
-    explicit OpenedForFiling(AcDbObjectId id)
-        : m_status(acdbOpenAcDbObject(m_object, id, AcDb::kForNotify)) {}
-    ~OpenedForFiling() {
-        if (m_object != nullptr) m_object->close();
-    }
-    OpenedForFiling(const OpenedForFiling&) = delete;
-    OpenedForFiling& operator=(const OpenedForFiling&) = delete;
-
-    Acad::ErrorStatus status() const { return m_status; }
-    const AcDbObject* get() const { return m_object; }
-
-  private:
-    AcDbObject* m_object = nullptr;
-    Acad::ErrorStatus m_status;
-};
 
 void WriteSettings(AcDbMemoryDwgFiler& filer, AcDbDatabase& database) {
     filer.writeAcDbHandle(database.handseed());
@@ -234,7 +215,8 @@ bool vqdb::IsNativeDrawing(const std::uint8_t* data, std::size_t size) {
 
 Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
                                            std::vector<std::uint8_t>& bytes, CString& message) {
-    const std::vector<AcDbObjectId> ids = LiveObjectIds(database);
+    AcDbObjectIdArray ids;
+    database.getObjectIds(ids);
     std::unordered_map<AcRxClass*, std::int16_t> classIndex;
     std::vector<AcRxClass*> classes;
     for (const AcDbObjectId& id : ids) {
@@ -247,9 +229,9 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
     WriteSettings(filer, database);
     filer.writeInt32(static_cast<std::int32_t>(classes.size()));
     for (AcRxClass* kind : classes) filer.writeString(kind->name());
-    filer.writeInt32(static_cast<std::int32_t>(ids.size()));
+    filer.writeInt32(ids.length());
     for (const AcDbObjectId& id : ids) {
-        const OpenedForFiling object(id);
+        const vqdb::OpenedForFiling object(id);
         if (object.status() != Acad::eOk) {
             message.Format(L"object %ls could not be opened: %ls", id.handle().toString().GetString(),
                            acadErrorStatusText(object.status()));
