@@ -1,6 +1,7 @@
 #include "host/db/AcCmColor.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -27,23 +28,35 @@ std::array<std::uint32_t, 256> MakePalette() {
         const double f = sector - s;
         double r = 0, g = 0, b = 0;
         switch (s % 6) {
-            case 0: r = 1, g = f, b = 0; break;
-            case 1: r = 1 - f, g = 1, b = 0; break;
-            case 2: r = 0, g = 1, b = f; break;
-            case 3: r = 0, g = 1 - f, b = 1; break;
-            case 4: r = f, g = 0, b = 1; break;
-            default: r = 1, g = 0, b = 1 - f; break;
+            case 0:
+                r = 1, g = f, b = 0;
+                break;
+            case 1:
+                r = 1 - f, g = 1, b = 0;
+                break;
+            case 2:
+                r = 0, g = 1, b = f;
+                break;
+            case 3:
+                r = 0, g = 1 - f, b = 1;
+                break;
+            case 4:
+                r = f, g = 0, b = 1;
+                break;
+            default:
+                r = 1, g = 0, b = 1 - f;
+                break;
         }
         if (pale) {
             r = 0.5 + r / 2, g = 0.5 + g / 2, b = 0.5 + b / 2;
         }
         const double v = shades[shade] * 255.0;
-        palette[static_cast<size_t>(i)] = (static_cast<std::uint32_t>(r * v + 0.5) << 16) |
-                                          (static_cast<std::uint32_t>(g * v + 0.5) << 8) |
-                                          static_cast<std::uint32_t>(b * v + 0.5);
+        palette[static_cast<std::size_t>(i)] = (static_cast<std::uint32_t>(r * v + 0.5) << 16) |
+                                               (static_cast<std::uint32_t>(g * v + 0.5) << 8) |
+                                               static_cast<std::uint32_t>(b * v + 0.5);
     }
     const std::uint32_t greys[6] = {0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF};
-    for (int i = 0; i < 6; ++i) palette[static_cast<size_t>(250 + i)] = greys[i];
+    for (int i = 0; i < 6; ++i) palette[static_cast<std::size_t>(250 + i)] = greys[i];
     return palette;
 }
 
@@ -110,7 +123,7 @@ std::uint8_t AcCmEntityColor::lookUpACI(std::uint8_t r, std::uint8_t g, std::uin
     int best = 7;
     long bestDistance = std::numeric_limits<long>::max();
     for (int i = 1; i < 256; ++i) {
-        const std::uint32_t rgb = Palette()[static_cast<size_t>(i)];
+        const std::uint32_t rgb = Palette()[static_cast<std::size_t>(i)];
         const long dr = static_cast<long>((rgb >> 16) & 0xFF) - r;
         const long dg = static_cast<long>((rgb >> 8) & 0xFF) - g;
         const long db = static_cast<long>(rgb & 0xFF) - b;

@@ -51,9 +51,8 @@ long AcDbBlockTableRecord::indexOf(AcDbObjectId id) const {
     if (id.isNull()) return -1;
     if (m_sortedByHandle) {
         const auto it = std::lower_bound(
-            m_entities.begin(), m_entities.end(), id, [](AcDbObjectId a, AcDbObjectId b) {
-                return a.handle().value() < b.handle().value();
-            });
+            m_entities.begin(), m_entities.end(), id,
+            [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
         return it != m_entities.end() && *it == id ? static_cast<long>(it - m_entities.begin())
                                                    : -1;
     }
@@ -79,7 +78,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layoutId) {
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {
     if (isLayout()) return Acad::eCannotBeErasedByCaller;
     const bool permanently = erasing && !database()->undoRecording();
-    for (const AcDbObjectId& id : m_entities) vqdb::ObjectAccess::eraseOwned(id, erasing, permanently);
+    for (const AcDbObjectId& id : m_entities)
+        vqdb::ObjectAccess::eraseOwned(id, erasing, permanently);
     return AcDbSymbolTableRecord::subErase(erasing);
 }
 
@@ -179,8 +179,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) co
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity,
-                                                          AcDb::OpenMode mode,
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
                                                           bool openErased) const {
     entity = nullptr;
     AcDbObjectId id;

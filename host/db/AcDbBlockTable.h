@@ -19,8 +19,7 @@ class AcDbBlockTableIterator : public vqdb::SymbolTableIteratorOf<AcDbBlockTable
     using SymbolTableIteratorOf::SymbolTableIteratorOf;
 };
 
-class AcDbBlockTable
-    : public vqdb::SymbolTableOf<AcDbBlockTableRecord, AcDbBlockTableIterator> {
+class AcDbBlockTable : public vqdb::SymbolTableOf<AcDbBlockTableRecord, AcDbBlockTableIterator> {
   public:
     ACRX_DECLARE_MEMBERS(AcDbBlockTable);
 };
@@ -38,8 +37,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
     Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
 
     // Entities in append order (the caller deletes the iterator).
-    Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator,
-                                  bool atBeginning = true, bool skipDeleted = true) const;
+    Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
     // Entity ids in append order, erased ones included.
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }
     // The position of an entity in entityIds(), or -1.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "host/db/AcDb.h"
 #include "host/db/AcDbObjectId.h"
@@ -24,10 +25,18 @@ class AcDbTextStyleTable;
 class AcDbRegAppTable;
 class AcDbViewportTable;
 class AcDbViewTable;
+class AcDbIdMapping;
+struct SecurityParams;
 
 namespace vqdb {
 struct ForcedFailures;
-}
+
+// The host's working database (null when there is none). host/ed sets it; an entity
+// outside any database finds layers and linetypes by name in it, and setDatabaseDefaults
+// without a database uses it.
+AcDbDatabase* WorkingDatabase();
+void SetWorkingDatabase(AcDbDatabase* database);
+}  // namespace vqdb
 
 class AcDbDatabase : public AcRxObject {
   public:
@@ -56,8 +65,12 @@ class AcDbDatabase : public AcRxObject {
     // eUnknownHandle.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,
                                       const AcDbHandle& handle, std::uint32_t xRefId = 0);
-    // The next handle to be given.
+    // The next handle to be given. setHandseed only raises it (a file read names its seed).
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+    void setHandseed(const AcDbHandle& seed);
+    // Every object of the database in handle order, with or without the erased ones; for
+    // drawing files and audits.
+    void getObjectIds(AcDbObjectIdArray& ids, bool includeErased = false) const;
     // Number of handles given or looked up.
     std::size_t approxNumObjects() const { return m_stubs.size(); }
 
@@ -165,6 +178,26 @@ class AcDbDatabase : public AcRxObject {
     void disableUndoRecording(bool disable) { m_undoRecording = !disable; }
     bool undoRecording() const { return m_undoRecording; }
 
+    // Drawing files (defined with the drawing-file code). saveAs writes the database to a
+    // file: DXF for a ".dxf" name, the host layer's own format otherwise. readDwgFile reads
+    // a file into a database made without a default drawing; sharingMode 0x40 is "deny
+    // none".
+    Acad::ErrorStatus saveAs(const wchar_t* fileName, bool backupAndRename = true,
+                             AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                             const SecurityParams* security = nullptr);
+    Acad::ErrorStatus readDwgFile(const wchar_t* fileName, int sharingMode = 0x40,
+                                  bool allowCodePageConversion = false,
+                                  const wchar_t* password = nullptr);
+    // Cloning (defined with the cloning code): copies of the objects, owned by `ownerId`,
+    // with the id pairs in `idMap`.
+    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& ownerId,
+                                       AcDbIdMapping& idMap, bool deferXlation = false);
+    // Called on the source database; the owner is in the target database.
+    Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, const AcDbObjectId& ownerId,
+                                         AcDbIdMapping& idMap,
+                                         AcDb::DuplicateRecordCloning duplicateRecords,
+                                         bool deferXlation = false);
+
     // The file the database was read from or last saved to.
     Acad::ErrorStatus getFilename(const wchar_t*& fileName) const;
     void setFilename(const wchar_t* fileName) { m_fileName = fileName; }
@@ -178,7 +211,11 @@ class AcDbDatabase : public AcRxObject {
     static AcDbDatabase* fromSerialNumber(std::uint64_t serial);
 
   private:
+    friend class AcDbObjectId;
+
     vqdb::ObjectStub* newStub(std::uint64_t handle);
+    vqdb::ObjectStub* findStub(std::uint64_t handle) const;
+    void indexStub(vqdb::ObjectStub* stub);
     void buildDefaultDrawing();
     template <class Table>
     Acad::ErrorStatus openRoot(Table*& table, RootObject root, AcDb::OpenMode mode);
@@ -190,7 +227,10 @@ class AcDbDatabase : public AcRxObject {
 
     std::uint64_t m_serial;
     std::deque<vqdb::ObjectStub> m_stubs;
-    std::unordered_map<std::uint64_t, vqdb::ObjectStub*> m_byHandle;
+    // Handle look-up: handles below the size of m_dense are found there (most drawings
+    // have dense handles), others in m_sparse.
+    std::vector<vqdb::ObjectStub*> m_dense;
+    std::unordered_map<std::uint64_t, vqdb::ObjectStub*> m_sparse;
     std::uint64_t m_nextHandle = 1;
     AcDbObjectId m_roots[kRootCount];
     AcDbObjectId m_clayer;

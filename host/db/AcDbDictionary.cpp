@@ -9,10 +9,6 @@
 ACRX_HOST_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, L"DICTIONARY",
                          &vqdb::NewObject<AcDbDictionary>);
 
-bool vqdb::NameLess::operator()(const std::wstring& a, const std::wstring& b) const {
-    return CompareNames(a.c_str(), b.c_str()) < 0;
-}
-
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
 
@@ -21,6 +17,11 @@ AcDbDictionary::Entries::const_iterator AcDbDictionary::findLive(const wchar_t* 
     const auto it = m_entries.find(name);
     if (it == m_entries.end() || it->second.isErased()) return m_entries.end();
     return it;
+}
+
+AcDbObjectId AcDbDictionary::entryId(const wchar_t* name) const {
+    const auto it = findLive(name);
+    return it != m_entries.end() ? it->second : AcDbObjectId::kNull;
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const wchar_t* name, AcDbObjectId& id) const {
@@ -39,15 +40,20 @@ Acad::ErrorStatus AcDbDictionary::getAt(const wchar_t* name, AcDbObject*& object
     return status == Acad::eOk ? acdbOpenAcDbObject(object, id, mode) : status;
 }
 
+const wchar_t* AcDbDictionary::keyOf(AcDbObjectId id) const {
+    if (id.isNull() || id.isErased()) return nullptr;
+    for (const auto& entry : m_entries) {
+        if (entry.second == id) return entry.first.c_str();
+    }
+    return nullptr;
+}
+
 Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, CString& name) const {
     assertReadEnabled();
-    for (const auto& entry : m_entries) {
-        if (entry.second == id && !id.isErased()) {
-            name = CString(entry.first);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eKeyNotFound;
+    const wchar_t* key = keyOf(id);
+    if (key == nullptr) return Acad::eKeyNotFound;
+    name = CString(key);
+    return Acad::eOk;
 }
 
 bool AcDbDictionary::has(const wchar_t* name) const {
@@ -62,19 +68,25 @@ bool AcDbDictionary::has(AcDbObjectId id) const {
 
 int AcDbDictionary::numEntries() const {
     assertReadEnabled();
+    return liveEntryCount();
+}
+
+int AcDbDictionary::liveEntryCount() const {
     int count = 0;
     for (const auto& entry : m_entries) count += entry.second.isErased() ? 0 : 1;
     return count;
 }
 
-Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object,
-                                        AcDbObjectId& id) {
+Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object, AcDbObjectId& id) {
     if (database() == nullptr) return Acad::eNotInDatabase;
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (name == nullptr || *name == L'\0') return Acad::eInvalidKey;
     if (object->database() != nullptr && object->database() != database())
         return Acad::eWrongDatabase;
+    if (object->database() != nullptr && object->ownerId() != objectId() &&
+        !object->ownerId().isNull() && !object->ownerId().isErased())
+        return Acad::eAlreadyInDb;  // owned by someone else
     if (object->database() == nullptr) {
         const Acad::ErrorStatus status = database()->addAcDbObject(id, object);
         if (status != Acad::eOk) return status;
@@ -82,8 +94,11 @@ Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object,
     id = object->objectId();
     const auto it = m_entries.find(name);
     if (it != m_entries.end()) {
-        if (it->second != id)
+        if (it->second != id) {
+            if (AcDbObject* old = vqdb::ObjectAccess::peek(it->second))
+                vqdb::ObjectAccess::removeReactorUnchecked(*old, objectId());
             vqdb::ObjectAccess::eraseOwned(it->second, true, !database()->undoRecording());
+        }
         m_entries.erase(it);
     }
     // An object filed under another name moves to the new one.
@@ -95,6 +110,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const wchar_t* name, AcDbObject* object,
     }
     m_entries.emplace(name, id);
     vqdb::ObjectAccess::setOwner(*object, objectId());
+    vqdb::ObjectAccess::addReactorUnchecked(*object, objectId());
     return Acad::eOk;
 }
 
@@ -110,6 +126,7 @@ Acad::ErrorStatus AcDbDictionary::remove(const wchar_t* name, AcDbObjectId& remo
     removedId = it->second;
     if (AcDbObject* object = vqdb::ObjectAccess::peek(removedId)) {
         vqdb::ObjectAccess::setOwner(*object, AcDbObjectId::kNull);
+        vqdb::ObjectAccess::removeReactorUnchecked(*object, objectId());
     }
     m_entries.erase(it);
     return Acad::eOk;

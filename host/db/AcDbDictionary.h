@@ -1,20 +1,16 @@
 #pragma once
-// A dictionary: objects filed under names. Names compare without regard to letter case
-// and are kept as given; iteration runs in key order (case-insensitive). Erased entries are
-// skipped by every look-up and by iteration.
+// A dictionary: objects filed under names. Names are exact ("Glass" and "glass" are two
+// keys) and kept as given; iteration runs in key order (by character code). Erased entries
+// are skipped by every look-up and by iteration. A filed object has the dictionary as its
+// owner and among its persistent reactors.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "host/db/AcDbObject.h"
 
 class AcDbDictionaryIterator;
-
-namespace vqdb {
-struct NameLess {
-    bool operator()(const std::wstring& a, const std::wstring& b) const;
-};
-}  // namespace vqdb
 
 class AcDbDictionary : public AcDbObject {
   public:
@@ -29,6 +25,12 @@ class AcDbDictionary : public AcDbObject {
     bool has(const wchar_t* name) const;
     bool has(AcDbObjectId id) const;
     int numEntries() const;
+    // The live entry of that name, and the number of live entries, without the read check;
+    // for owners.
+    AcDbObjectId entryId(const wchar_t* name) const;
+    int liveEntryCount() const;
+    // The key of a live entry (kept by the dictionary), or null.
+    const wchar_t* keyOf(AcDbObjectId id) const;
 
     // Files an object under a name; an object outside any database is added to the
     // dictionary's database (it is then open for write and the caller closes it). An entry
@@ -58,7 +60,7 @@ class AcDbDictionary : public AcDbObject {
     Acad::ErrorStatus subErase(bool erasing) override;
 
   private:
-    using Entries = std::map<std::wstring, AcDbObjectId, vqdb::NameLess>;
+    using Entries = std::map<std::wstring, AcDbObjectId>;
     Entries::const_iterator findLive(const wchar_t* name) const;
 
     Entries m_entries;

@@ -93,6 +93,8 @@ class AcDbEntity : public AcDbObject {
 
   protected:
     AcDbEntity() = default;
+    // The entity's database, or the working database for an entity outside any.
+    AcDbDatabase* lookupDatabase() const;
 
   private:
     AcDbObjectId m_layer;

@@ -1,9 +1,9 @@
 #include "host/db/AcDbLine.h"
 
+#include <cmath>
+
 #include "host/db/AcDbDwgFiler.h"
-#include "host/db/CurveEntityGeometry.h"
 #include "host/db/EntityFiling.h"
-#include "host/db/IntersectEntities.h"
 #include "host/gi/AcGiCommonDraw.h"
 
 static AcRxObject* makeLine() { return new AcDbLine(); }
@@ -32,61 +32,34 @@ Acad::ErrorStatus AcDbLine::setThickness(double thickness) {
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
     if (!vqdb::isUsableDirection(normal)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
-vqdb::CurvePiece AcDbLine::curvePiece() const {
+AcGePoint3d AcDbLine::startPoint() const {
+    assertReadEnabled();
+    return m_start;
+}
+
+AcGePoint3d AcDbLine::endPoint() const {
+    assertReadEnabled();
+    return m_end;
+}
+
+double AcDbLine::thickness() const {
+    assertReadEnabled();
+    return m_thickness;
+}
+
+AcGeVector3d AcDbLine::normal() const {
+    assertReadEnabled();
+    return m_normal;
+}
+
+vqdb::CurvePath AcDbLine::curvePath(bool extend) const {
     vqdb::CurvePiece piece = vqdb::CurvePiece::ray(m_start, (m_end - m_start).normal());
     piece.upper = m_start.distanceTo(m_end);
-    return piece;
-}
-
-Acad::ErrorStatus AcDbLine::getStartParam(double& param) const {
-    param = 0.0;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
-    param = m_start.distanceTo(m_end);
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbLine::getStartPoint(AcGePoint3d& point) const {
-    point = m_start;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbLine::getEndPoint(AcGePoint3d& point) const {
-    point = m_end;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
-    return vqdb::piecePointAtParam(curvePiece(), param, point);
-}
-
-Acad::ErrorStatus AcDbLine::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-    return vqdb::pieceParamAtPoint(curvePiece(), point, param);
-}
-
-Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
-    AcGePoint3d point;
-    const Acad::ErrorStatus status = getPointAtParam(param, point);
-    if (status == Acad::eOk) dist = param;
-    return status;
-}
-
-Acad::ErrorStatus AcDbLine::getParamAtDist(double dist, double& param) const {
-    AcGePoint3d point;
-    const Acad::ErrorStatus status = getPointAtParam(dist, point);
-    if (status == Acad::eOk) param = dist;
-    return status;
-}
-
-Acad::ErrorStatus AcDbLine::getClosestPointTo(const AcGePoint3d& point, AcGePoint3d& closest,
-                                              bool extend) const {
-    return vqdb::pieceClosestPoint(curvePiece(), point, closest, extend);
+    return vqdb::CurvePath::single(extend ? piece.extended() : piece);
 }
 
 Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& transform) {
@@ -94,18 +67,8 @@ Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& transform) {
     m_start = transform * m_start;
     m_end = transform * m_end;
     const AcGeVector3d normal = transform * m_normal;
-    if (!normal.isZeroLength()) m_normal = normal.normal();
+    if (!normal.isZeroLength()) m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbLine::getGeomExtents(AcDbExtents& extents) const {
-    return vqdb::pieceExtents(curvePiece(), extents);
-}
-
-Acad::ErrorStatus AcDbLine::intersectWith(const AcDbEntity* other, AcDb::Intersect type,
-                                          AcGePoint3dArray& points, std::intptr_t,
-                                          std::intptr_t) const {
-    return vqdb::intersectEntities(*this, other, type, points);
 }
 
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* draw) {
@@ -143,7 +106,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
     m_start = start;
     m_end = end;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }
 
@@ -169,11 +132,20 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
     AcGeVector3d normal = AcGeVector3d::kZAxis;
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         switch (item.restype) {
-            case 10: start = vqdb::pointOf(item); break;
-            case 11: end = vqdb::pointOf(item); break;
-            case 39: thickness = item.resval.rreal; break;
-            case 210: normal = vqdb::vectorOf(item); break;
-            default: break;
+            case 10:
+                start = vqdb::pointOf(item);
+                break;
+            case 11:
+                end = vqdb::pointOf(item);
+                break;
+            case 39:
+                thickness = item.resval.rreal;
+                break;
+            case 210:
+                normal = vqdb::vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
@@ -185,6 +157,6 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
     m_start = start;
     m_end = end;
     m_thickness = thickness;
-    m_normal = normal.normal();
+    m_normal = vqdb::unitOf(normal);
     return Acad::eOk;
 }

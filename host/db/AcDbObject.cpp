@@ -8,7 +8,7 @@
 #include "host/db/AcDbDwgFiler.h"
 #include "host/db/AcDbDxfFiler.h"
 #include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbRegAppTable.h"
+#include "host/db/AcDbSymbolTableRecords.h"
 #include "host/db/DbTestHooks.h"
 #include "host/db/ObjectAccess.h"
 #include "host/db/ResBufFiling.h"
@@ -101,6 +101,31 @@ void vqdb::ObjectAccess::eraseOwned(AcDbObjectId id, bool erasing, bool permanen
     if (id.stub()->permanentlyErased && !isOpen(*object)) delete object;
 }
 
+AcDbObject* vqdb::ObjectAccess::openForChange(AcDbObjectId id, bool& opened,
+                                              Acad::ErrorStatus& status) {
+    opened = false;
+    AcDbObject* object = nullptr;
+    status = acdbOpenAcDbObject(object, id, AcDb::kForWrite);
+    if (status == Acad::eOk) {
+        opened = true;
+        return object;
+    }
+    if (status == Acad::eWasOpenForWrite && peek(id) != nullptr && peek(id)->m_writeOpen) {
+        status = Acad::eOk;
+        return peek(id);
+    }
+    return nullptr;
+}
+
+void vqdb::ObjectAccess::addReactorUnchecked(AcDbObject& object, AcDbObjectId reactor) {
+    if (reactor.isNull() || object.hasPersistentReactor(reactor)) return;
+    object.extras().reactors.append(EncodeReactor(reactor));
+}
+
+void vqdb::ObjectAccess::removeReactorUnchecked(AcDbObject& object, AcDbObjectId reactor) {
+    if (object.m_extras) object.m_extras->reactors.remove(EncodeReactor(reactor));
+}
+
 void vqdb::ObjectAccess::setXDataUnchecked(AcDbObject& object, const resbuf* xdata) {
     std::vector<resbuf*> groups;
     if (!SplitXData(xdata, groups)) {
@@ -137,9 +162,7 @@ AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database : 
 
 void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = objectId().handle(); }
 
-bool AcDbObject::isReadEnabled() const {
-    return m_stub == nullptr || m_readers > 0 || m_writeOpen;
-}
+bool AcDbObject::isReadEnabled() const { return m_stub == nullptr || m_readers > 0 || m_writeOpen; }
 bool AcDbObject::isWriteEnabled() const { return m_stub == nullptr || m_writeOpen; }
 bool AcDbObject::isNotifyEnabled() const { return m_stub == nullptr || m_notifiers > 0; }
 
@@ -265,13 +288,13 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
         db->forcedFailuresIfAny()->setXDataStatus != Acad::eOk)
         return db->forcedFailuresIfAny()->setXDataStatus;
     std::vector<resbuf*> groups;
-    Acad::ErrorStatus status = xdata != nullptr && SplitXData(xdata, groups)
-                                   ? Acad::eOk
-                                   : Acad::eInvalidResBuf;
+    Acad::ErrorStatus status =
+        xdata != nullptr && SplitXData(xdata, groups) ? Acad::eOk : Acad::eInvalidResBuf;
     if (status == Acad::eOk && db != nullptr) {
         const auto* table = AcDbRegAppTable::cast(vqdb::ObjectAccess::peek(db->regAppTableId()));
         for (const resbuf* group : groups) {
-            if (table == nullptr || !table->has(AppNameOf(group))) status = Acad::eRegappIdNotFound;
+            if (table == nullptr || table->findName(AppNameOf(group)).isNull())
+                status = Acad::eRegappIdNotFound;
         }
     }
     if (status != Acad::eOk) {
@@ -341,7 +364,7 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
     const AcDbObjectId id = extensionDictionary();
     if (id.isNull()) return Acad::eKeyNotFound;
     const auto* dictionary = AcDbDictionary::cast(vqdb::ObjectAccess::peek(id));
-    if (dictionary != nullptr && dictionary->numEntries() > 0) return Acad::eInvalidInput;
+    if (dictionary != nullptr && dictionary->liveEntryCount() > 0) return Acad::eInvalidInput;
     vqdb::ObjectAccess::eraseOwned(id, true, !database()->undoRecording());
     m_extras->extensionDictionary.setNull();
     return Acad::eOk;
@@ -357,7 +380,8 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
     const AcDbVoidPtrArray* list = m_extras ? &m_extras->reactors : nullptr;
     filer->writeInt32(list ? list->length() : 0);
     if (list) {
-        for (void* reactor : *list) filer->writeSoftPointerId(acdbPersistentReactorObjectId(reactor));
+        for (void* reactor : *list)
+            filer->writeSoftPointerId(acdbPersistentReactorObjectId(reactor));
     }
     filer->writeHardOwnershipId(extensionDictionary());
     const std::int32_t groups = m_extras ? static_cast<std::int32_t>(m_extras->xdata.size()) : 0;
@@ -403,7 +427,8 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
     if (const AcDbVoidPtrArray* list = m_extras ? &m_extras->reactors : nullptr;
         list && !list->isEmpty()) {
         filer->writeString(102, L"{ACAD_REACTORS");
-        for (void* reactor : *list) filer->writeObjectId(330, acdbPersistentReactorObjectId(reactor));
+        for (void* reactor : *list)
+            filer->writeObjectId(330, acdbPersistentReactorObjectId(reactor));
         filer->writeString(102, L"}");
     }
     if (!extensionDictionary().isNull()) {

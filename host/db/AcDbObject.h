@@ -21,6 +21,8 @@ class AcDbDxfFiler;
 namespace vqdb {
 struct ObjectExtras;
 struct ObjectAccess;
+Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcRxClass* wanted,
+                             AcDb::OpenMode mode, bool openErased);
 }  // namespace vqdb
 
 class AcDbObject : public AcGiDrawable {
@@ -107,9 +109,21 @@ class AcDbObject : public AcGiDrawable {
     // Called by erase() before the flag changes; an override may refuse with a status.
     virtual Acad::ErrorStatus subErase(bool erasing);
 
+    // For setters: true when the object may be changed (outside any database, or open for
+    // write); otherwise notes an open-state violation and gives false, and the setter
+    // leaves the object as it is (returning eNotOpenForWrite when it returns a status).
+    bool writable() {
+        if (isWriteEnabled()) return true;
+        assertWriteEnabled();
+        return false;
+    }
+
   private:
     friend class AcDbDatabase;
     friend struct vqdb::ObjectAccess;
+    friend Acad::ErrorStatus vqdb::OpenObject(AcDbObject*& object, AcDbObjectId id,
+                                              AcRxClass* wanted, AcDb::OpenMode mode,
+                                              bool openErased);
 
     vqdb::ObjectExtras& extras();
 
@@ -138,7 +152,7 @@ AcRxObject* NewObject() {
 }
 Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcRxClass* wanted,
                              AcDb::OpenMode mode, bool openErased);
-}
+}  // namespace vqdb
 
 template <class T>
 Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode,

@@ -18,6 +18,7 @@ struct ObjectStub {
     AcDbDatabase* database = nullptr;
     AcDbObject* object = nullptr;
     std::uint64_t handle = 0;
+    std::uint32_t index = 0;  // position among the database's stubs
     bool erased = false;
     bool permanentlyErased = false;
 };

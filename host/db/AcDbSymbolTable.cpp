@@ -147,8 +147,8 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator,
-                                               bool atBeginning, bool skipDeleted) const {
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
+                                               bool skipDeleted) const {
     assertReadEnabled();
     iterator = new AcDbSymbolTableIterator(*this, atBeginning, skipDeleted);
     return Acad::eOk;
@@ -156,7 +156,8 @@ Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterato
 
 Acad::ErrorStatus AcDbSymbolTable::subErase(bool erasing) {
     const bool permanently = erasing && !database()->undoRecording();
-    for (const AcDbObjectId& id : m_records) vqdb::ObjectAccess::eraseOwned(id, erasing, permanently);
+    for (const AcDbObjectId& id : m_records)
+        vqdb::ObjectAccess::eraseOwned(id, erasing, permanently);
     return AcDbObject::subErase(erasing);
 }
 

@@ -123,11 +123,13 @@ double CurvePiece::projectedParam(const AcGePoint3d& p) const {
 
 bool CurvePiece::containsParam(double t, double tol) const {
     if (isLinear()) {
-        const double slack = tol / axis1.length();
+        const double length = axis1.length();
+        const double slack = length > 0.0 ? tol / length : 0.0;
         return t >= lower - slack && t <= upper + slack;
     }
     if (upper - lower >= gemath::kTwoPi) return true;
-    const double slack = tol / minRadius();
+    const double radius = minRadius();
+    const double slack = radius > 0.0 ? tol / radius : 0.0;
     for (double u : {t, t - gemath::kTwoPi, t + gemath::kTwoPi})
         if (u >= lower - slack && u <= upper + slack) return true;
     return false;
@@ -225,43 +227,9 @@ bool closestOnPieces(const PieceList& pieces, const AcGePoint3d& p, PieceHit& hi
     return found;
 }
 
-AcGeVector3d ocsXAxis(const AcGeVector3d& unitNormal) {
-    constexpr double kArbitraryAxisLimit = 1.0 / 64.0;
-    const AcGeVector3d axis =
-        (std::fabs(unitNormal.x) < kArbitraryAxisLimit &&
-         std::fabs(unitNormal.y) < kArbitraryAxisLimit)
-            ? AcGeVector3d::kYAxis.crossProduct(unitNormal)
-            : AcGeVector3d::kZAxis.crossProduct(unitNormal);
-    return axis.normal();
-}
-
-AcGeMatrix3d ocsToWorld(const AcGeVector3d& unitNormal) {
-    const AcGeVector3d x = ocsXAxis(unitNormal);
-    AcGeMatrix3d m;
-    m.setCoordSystem(AcGePoint3d::kOrigin, x, unitNormal.crossProduct(x), unitNormal);
-    return m;
-}
-
-AcGeMatrix3d worldToOcs(const AcGeVector3d& unitNormal) {
-    return ocsToWorld(unitNormal).inverse();
-}
-
-BulgeArc2d bulgeArc(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge) {
-    const AcGeVector2d chord = p2 - p1;
-    const double half = chord.length() / 2.0;
-    const AcGePoint2d middle = p1 + chord / 2.0;
-    const AcGeVector2d left = chord.perpVector().normal();
-    BulgeArc2d arc;
-    arc.centre = middle + left * (half * (1.0 - bulge * bulge) / (2.0 * bulge));
-    arc.radius = half * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
-    arc.startAngle = (p1 - arc.centre).angle();
-    arc.sweep = 4.0 * std::atan(bulge);
-    return arc;
-}
-
 bool transformPlane(const AcGeMatrix3d& m, const AcGeVector3d& unitNormal, PlaneImage& image) {
     constexpr double kRelativeTolerance = 1e-9;
-    const AcGeVector3d x = ocsXAxis(unitNormal);
+    const AcGeVector3d x = unitNormal.perpVector();
     const AcGeVector3d y = unitNormal.crossProduct(x);
     const AcGeVector3d mx = m * x;
     const AcGeVector3d my = m * y;

@@ -1,8 +1,8 @@
 #pragma once
 // The geometry shared by the curve entities: every line, ray, xline, arc, circle, ellipse
 // and polyline segment is described as a CurvePiece, a linear or conic piece in space with
-// a parameter range. Evaluation, closest points, extents and the object coordinate system
-// of planar entities live here; intersections are in IntersectCurves.h.
+// a parameter range. Evaluation, closest points, extents and what a transformation does
+// to the plane of a planar entity live here; intersections are in IntersectCurves.h.
 
 #include <cmath>
 #include <functional>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "host/ge/AcGeMatrix3d.h"
-#include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace vqdb {
@@ -98,24 +97,6 @@ struct PieceHit {
     double distance = kInfinity;
 };
 bool closestOnPieces(const PieceList& pieces, const AcGePoint3d& p, PieceHit& hit);
-
-// The x axis of the object coordinate system of a planar entity with this normal (the
-// arbitrary-axis rule of drawing files): Y × N when N is within 1/64 of ±Z in x and y,
-// else Z × N, made unit. For (0,0,1) it is +X, for (0,0,−1) it is −X.
-AcGeVector3d ocsXAxis(const AcGeVector3d& unitNormal);
-// Maps object coordinates (x, y, elevation) of that plane to world coordinates and back.
-AcGeMatrix3d ocsToWorld(const AcGeVector3d& unitNormal);
-AcGeMatrix3d worldToOcs(const AcGeVector3d& unitNormal);
-
-// The centre, radius, start angle and signed sweep of the arc from p1 to p2 with this
-// bulge (tan of a quarter of the included angle; positive runs counter-clockwise).
-struct BulgeArc2d {
-    AcGePoint2d centre;
-    double radius = 0.0;
-    double startAngle = 0.0;
-    double sweep = 0.0;
-};
-BulgeArc2d bulgeArc(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge);
 
 // What a matrix does to a plane with this unit normal: the image of the normal (made
 // unit), the factor by which lengths in the plane scale, and whether curves of the plane

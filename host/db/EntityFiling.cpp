@@ -1,13 +1,15 @@
 #include "host/db/EntityFiling.h"
 
 #include <cmath>
+#include <limits>
+
+#include "host/ge/GeMath.h"
 
 namespace vqdb {
 
 Acad::ErrorStatus expectSubclass(AcDbDxfFiler* filer, const wchar_t* subclassName) {
     if (filer->atSubclassData(subclassName)) return Acad::eOk;
-    filer->setError(Acad::eBadDxfSequence, L"\nError: expected subclass marker %ls",
-                    subclassName);
+    filer->setError(Acad::eBadDxfSequence, L"\nError: expected subclass marker %ls", subclassName);
     return Acad::eBadDxfSequence;
 }
 
@@ -40,6 +42,10 @@ AcGeVector3d vectorOf(const resbuf& item) {
     return AcGeVector3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
 }
 
+double degreesOf(double radians) { return radians * (180.0 / gemath::kPi); }
+
+double radiansOf(double degrees) { return degrees * (gemath::kPi / 180.0); }
+
 bool isFinite(const AcGePoint3d& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
@@ -49,5 +55,10 @@ bool isFinite(const AcGeVector3d& v) {
 }
 
 bool isUsableDirection(const AcGeVector3d& v) { return isFinite(v) && !v.isZeroLength(); }
+
+AcGeVector3d unitOf(const AcGeVector3d& v) {
+    constexpr double kUnitSlack = 4.0 * std::numeric_limits<double>::epsilon();
+    return std::fabs(v.length() - 1.0) <= kUnitSlack ? v : v.normal();
+}
 
 }  // namespace vqdb

@@ -1,10 +1,11 @@
 #pragma once
-// Reading helpers shared by the filing of the curve entities. Every reader refuses bad
+// Helpers shared by the filing of the entities. Every reader refuses bad
 // input with a status (and, for DXF, a message in the filer) and leaves the object as it
 // was.
 
 #include <functional>
 
+#include "host/db/AcDbDwgFiler.h"
 #include "host/db/AcDbDxfFiler.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -25,9 +26,16 @@ Acad::ErrorStatus refuseDxf(AcDbDxfFiler* filer, Acad::ErrorStatus status, const
 AcGePoint3d pointOf(const resbuf& item);
 AcGeVector3d vectorOf(const resbuf& item);
 
+// DXF files give angles in degrees; entities keep radians.
+double degreesOf(double radians);
+double radiansOf(double degrees);
+
 bool isFinite(const AcGePoint3d& p);
 bool isFinite(const AcGeVector3d& v);
 // A finite vector of non-zero length, usable as a direction or a normal.
 bool isUsableDirection(const AcGeVector3d& v);
+// The direction made unit. A vector that is unit already (to rounding) is kept bit for
+// bit, so that filing it again gives the same value.
+AcGeVector3d unitOf(const AcGeVector3d& v);
 
 }  // namespace vqdb

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "host/ge/AcGeCircArc3d.h"
+#include "host/ge/AcGeLine3d.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -12,13 +14,29 @@ namespace {
 // Lists up to this long are tried against every piece of the other list; two longer
 // lists are paired by a sweep along x over the boxes of their pieces.
 constexpr size_t kShortListLimit = 16;
-// Samples per full turn when a conic meets an ellipse; every sign change is refined by
+// Samples per full turn when a conic meets an ellipse (which the geometry library does not
+// have); every sign change is refined by
 // bisection and every near-touch by a golden-section search.
 constexpr int kConicSamples = 720;
 constexpr int kRefineSteps = 100;
 
 bool isParallel(const AcGeVector3d& a, const AcGeVector3d& b) {
     return a.crossProduct(b).length() <= AcGeContext::gTol.equalVector() * a.length() * b.length();
+}
+
+// The tolerance of the geometry library with `tol` as its equal-point value.
+AcGeTol geTolerance(double tol) {
+    AcGeTol geTol = AcGeContext::gTol;
+    geTol.setEqualPoint(tol);
+    return geTol;
+}
+
+// The unbounded line of a linear piece and the full circle of a circular one: the
+// geometry library finds where these carriers cross, the pieces' ranges then filter.
+AcGeLine3d carrierLine(const CurvePiece& piece) { return AcGeLine3d(piece.origin, piece.axis1); }
+AcGeCircArc3d carrierCircle(const CurvePiece& piece) {
+    return AcGeCircArc3d(piece.origin, piece.normal(), piece.axis1.normal(), piece.axis1.length(),
+                         0.0, gemath::kTwoPi);
 }
 
 // True when p lies on the whole conic of `c` within tol.
@@ -32,9 +50,15 @@ void appendIfInRange(const CurvePiece& a, const CurvePiece& b, const AcGePoint3d
         points.push_back(p);
 }
 
-// The parameters along the line o + t·d where it meets the whole conic `c`.
-std::vector<double> lineConicParams(const AcGePoint3d& o, const AcGeVector3d& d,
-                                    const CurvePiece& c, double tol) {
+void appendCarrierCrossings(const CurvePiece& a, const CurvePiece& b, int n, const AcGePoint3d& p1,
+                            const AcGePoint3d& p2, double tol, std::vector<AcGePoint3d>& points) {
+    if (n >= 1) appendIfInRange(a, b, p1, tol, points);
+    if (n >= 2) appendIfInRange(a, b, p2, tol, points);
+}
+
+// The parameters along the line o + t·d where it meets the whole ellipse of `c`.
+std::vector<double> lineEllipseParams(const AcGePoint3d& o, const AcGeVector3d& d,
+                                      const CurvePiece& c, double tol) {
     const AcGeVector3d n = c.normal();
     const AcGeVector3d q = o - c.origin;
     const double dn = d.dotProduct(n);
@@ -44,7 +68,7 @@ std::vector<double> lineConicParams(const AcGePoint3d& o, const AcGeVector3d& d,
         return {};
     }
     if (std::fabs(q.dotProduct(n)) > tol) return {};
-    // In the conic's own coordinates the conic is the unit circle X² + Y² = 1.
+    // In the ellipse's own coordinates the ellipse is the unit circle X² + Y² = 1.
     const double uu = c.axis1.lengthSqrd();
     const double vv = c.axis2.lengthSqrd();
     const double x0 = q.dotProduct(c.axis1) / uu, xd = d.dotProduct(c.axis1) / uu;
@@ -64,51 +88,25 @@ std::vector<double> lineConicParams(const AcGePoint3d& o, const AcGeVector3d& d,
 
 void linearLinear(const CurvePiece& a, const CurvePiece& b, double tol,
                   std::vector<AcGePoint3d>& points) {
-    const AcGeVector3d& d1 = a.axis1;
-    const AcGeVector3d& d2 = b.axis1;
-    if (isParallel(d1, d2)) return;
-    const AcGeVector3d w = a.origin - b.origin;
-    const double aa = d1.dotProduct(d1), bb = d1.dotProduct(d2), cc = d2.dotProduct(d2);
-    const double dd = d1.dotProduct(w), ee = d2.dotProduct(w);
-    const double denominator = aa * cc - bb * bb;
-    const double t1 = (bb * ee - cc * dd) / denominator;
-    const double t2 = (aa * ee - bb * dd) / denominator;
-    const AcGePoint3d p1 = a.pointAt(t1);
-    const AcGePoint3d p2 = b.pointAt(t2);
-    if (p1.distanceTo(p2) > tol || !a.containsParam(t1, tol) || !b.containsParam(t2, tol)) return;
-    points.push_back(p1 + (p2 - p1) / 2.0);
+    AcGePoint3d p;
+    if (carrierLine(a).intersectWith(carrierLine(b), p, geTolerance(tol)))
+        appendIfInRange(a, b, p, tol, points);
 }
 
 void linearConic(const CurvePiece& line, const CurvePiece& conic, double tol,
                  std::vector<AcGePoint3d>& points) {
-    for (double t : lineConicParams(line.origin, line.axis1, conic, tol)) {
+    if (conic.isCircular()) {
+        int n = 0;
+        AcGePoint3d p1, p2;
+        carrierCircle(conic).intersectWith(carrierLine(line), n, p1, p2, geTolerance(tol));
+        appendCarrierCrossings(line, conic, n, p1, p2, tol, points);
+        return;
+    }
+    for (double t : lineEllipseParams(line.origin, line.axis1, conic, tol)) {
         const AcGePoint3d p = line.pointAt(t);
         if (line.containsParam(t, tol) && conic.containsParam(conic.projectedParam(p), tol))
             points.push_back(p);
     }
-}
-
-void circleCircleCoplanar(const CurvePiece& a, const CurvePiece& b, double tol,
-                          std::vector<AcGePoint3d>& points) {
-    const AcGeVector3d n = a.normal();
-    AcGeVector3d between = b.origin - a.origin;
-    between -= n * between.dotProduct(n);
-    const double distance = between.length();
-    const double r1 = a.axis1.length();
-    const double r2 = b.axis1.length();
-    if (distance <= tol || distance > r1 + r2 + tol || distance < std::fabs(r1 - r2) - tol) return;
-    const AcGeVector3d unit = between / distance;
-    const double along = (r1 * r1 - r2 * r2 + distance * distance) / (2.0 * distance);
-    const double across2 = r1 * r1 - along * along;
-    const double across = across2 > 0.0 ? std::sqrt(across2) : 0.0;
-    const AcGePoint3d base = a.origin + unit * along;
-    if (2.0 * across <= tol) {
-        appendIfInRange(a, b, base, tol, points);
-        return;
-    }
-    const AcGeVector3d side = n.crossProduct(unit) * across;
-    appendIfInRange(a, b, base + side, tol, points);
-    appendIfInRange(a, b, base - side, tol, points);
 }
 
 // Two conics in one plane, one of them not a circle: the parametrised piece `a` against
@@ -164,24 +162,32 @@ void conicConicSampled(const CurvePiece& a, const CurvePiece& b, double tol,
 
 void conicConic(const CurvePiece& a, const CurvePiece& b, double tol,
                 std::vector<AcGePoint3d>& points) {
+    if (a.isCircular() && b.isCircular()) {
+        int n = 0;
+        AcGePoint3d p1, p2;
+        carrierCircle(a).intersectWith(carrierCircle(b), n, p1, p2, geTolerance(tol));
+        appendCarrierCrossings(a, b, n, p1, p2, tol, points);
+        return;
+    }
     const AcGeVector3d n1 = a.normal();
     const AcGeVector3d n2 = b.normal();
     if (isParallel(n1, n2)) {
         if (std::fabs((b.origin - a.origin).dotProduct(n1)) > tol) return;
-        if (a.isCircular() && b.isCircular())
-            circleCircleCoplanar(a, b, tol, points);
-        else
-            conicConicSampled(a.isCircular() ? b : a, a.isCircular() ? a : b, tol, points);
+        conicConicSampled(a.isCircular() ? b : a, a.isCircular() ? a : b, tol, points);
         return;
     }
-    // Planes that cross: the line they share meets a's conic where b's might be.
-    const AcGeVector3d shared = n1.crossProduct(n2);
-    const double h2 = n2.dotProduct(b.origin - a.origin);
-    const AcGePoint3d onBoth = a.origin + shared.crossProduct(n1) * (h2 / shared.lengthSqrd());
+    // Planes that cross: the line they share meets the ellipse where the other conic might.
+    const CurvePiece& ellipse = a.isCircular() ? b : a;
+    const CurvePiece& other = a.isCircular() ? a : b;
+    const AcGeVector3d ne = ellipse.normal(), no = other.normal();
+    const AcGeVector3d shared = ne.crossProduct(no);
+    const double height = no.dotProduct(other.origin - ellipse.origin);
+    const AcGePoint3d onBoth =
+        ellipse.origin + shared.crossProduct(ne) * (height / shared.lengthSqrd());
     const AcGeVector3d direction = shared.normal();
-    for (double t : lineConicParams(onBoth, direction, a, tol)) {
+    for (double t : lineEllipseParams(onBoth, direction, ellipse, tol)) {
         const AcGePoint3d p = onBoth + direction * t;
-        if (onConicCurve(b, p, tol)) appendIfInRange(a, b, p, tol, points);
+        if (onConicCurve(other, p, tol)) appendIfInRange(a, b, p, tol, points);
     }
 }
 
@@ -235,9 +241,8 @@ void sweepPairs(const std::vector<BoxedPiece>& a, const std::vector<BoxedPiece>&
     const auto byMinX = [](const std::vector<BoxedPiece>& pieces) {
         std::vector<size_t> order(pieces.size());
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](size_t l, size_t r) {
-            return pieces[l].box.min.x < pieces[r].box.min.x;
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](size_t l, size_t r) { return pieces[l].box.min.x < pieces[r].box.min.x; });
         return order;
     };
     const std::vector<size_t> orderA = byMinX(a), orderB = byMinX(b);
@@ -250,9 +255,9 @@ void sweepPairs(const std::vector<BoxedPiece>& a, const std::vector<BoxedPiece>&
     };
     size_t ia = 0, ib = 0;
     while (ia < orderA.size() || ib < orderB.size()) {
-        const bool takeA = ib == orderB.size() ||
-                           (ia < orderA.size() &&
-                            a[orderA[ia]].box.min.x <= b[orderB[ib]].box.min.x);
+        const bool takeA =
+            ib == orderB.size() ||
+            (ia < orderA.size() && a[orderA[ia]].box.min.x <= b[orderB[ib]].box.min.x);
         if (takeA) {
             const size_t i = orderA[ia++];
             prune(activeB, b, a[i].box.min.x);
