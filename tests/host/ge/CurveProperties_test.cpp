@@ -130,16 +130,16 @@ class Random {
     }
 
     // A segment, ray or line with at least one point near `about`.
-    AcGeLinearEnt2d* linear(const AcGePoint2d& about, double reach) {
+    std::unique_ptr<AcGeLinearEnt2d> linear(const AcGePoint2d& about, double reach) {
         const AcGePoint2d a = near(about, reach);
         const AcGePoint2d b = a + direction() * size();
         switch (std::uniform_int_distribution<int>(0, 2)(m_engine)) {
             case 0:
-                return new AcGeLineSeg2d(a, b);
+                return std::make_unique<AcGeLineSeg2d>(a, b);
             case 1:
-                return new AcGeRay2d(a, b);
+                return std::make_unique<AcGeRay2d>(a, b);
             default:
-                return new AcGeLine2d(a, b);
+                return std::make_unique<AcGeLine2d>(a, b);
         }
     }
     // An arc made in one of the ways callers make them: centre, radius and angles (full
@@ -173,6 +173,18 @@ class Random {
 double bulgeOf(const AcGeCircArc2d& arc) {
     const double b = std::tan((arc.endAng() - arc.startAng()) / 4.0);
     return arc.isClockWise() ? -b : b;
+}
+
+// An edge arc as edge curves are built: through s, the chord's middle moved across the
+// chord, and e.
+AcGeCircArc3d edgeArc(Random& rnd, AcGePoint3d& s, AcGePoint3d& m, AcGePoint3d& e) {
+    s = rnd.point3d();
+    const AcGeVector3d dir = rnd.direction3d();
+    e = s + dir * rnd.size();
+    AcGeVector3d across = dir.perpVector();
+    across.rotateBy(rnd.angle(), dir);
+    m = s + (e - s) * 0.5 + across * (s.distanceTo(e) * rnd.bulge() / 2);
+    return AcGeCircArc3d(s, m, e);
 }
 
 // Whether the angle of `p` about the centre falls within the arc's angles, counted by the
@@ -251,7 +263,7 @@ TEST(GeCurveProperties, LineArcCrossingsLieOnBothAndAreFound) {
             const double slant = rnd.uniform(0.05, kPi - 0.05);
             const AcGeVector2d dir = AcGeVector2d(radial).rotateBy(rnd.coin() ? slant : -slant);
             const AcGeLine2d through(q - dir * rnd.size(), dir);
-            std::unique_ptr<AcGeLinearEnt2d> other(rnd.linear(q, arc.radius()));
+            const std::unique_ptr<AcGeLinearEnt2d> other = rnd.linear(q, arc.radius());
             SCOPED_TRACE(scale.name + (" " + str(arc)));
             for (const AcGeLinearEnt2d* line : {static_cast<const AcGeLinearEnt2d*>(&through),
                                                 static_cast<const AcGeLinearEnt2d*>(other.get())}) {
@@ -389,25 +401,113 @@ TEST(GeCurveProperties, ArcCrossingsAreThoseOfTheCirclesThatLieOnBothArcs) {
     }
 }
 
+// The crossings of two edges, each a segment or an arc, in the order the library gives.
+std::vector<AcGePoint2d> crossings(const AcGeCurve2d& a, const AcGeCurve2d& b) {
+    std::vector<AcGePoint2d> out;
+    int n = 0;
+    AcGePoint2d p[2];
+    if (a.isKindOf(AcGe::kLinearEnt2d) && b.isKindOf(AcGe::kLinearEnt2d)) {
+        n = static_cast<const AcGeLinearEnt2d&>(a).intersectWith(
+            static_cast<const AcGeLinearEnt2d&>(b), p[0]);
+    } else if (!a.isKindOf(AcGe::kCircArc2d)) {
+        return crossings(b, a);
+    } else if (b.isKindOf(AcGe::kCircArc2d)) {
+        static_cast<const AcGeCircArc2d&>(a).intersectWith(static_cast<const AcGeCircArc2d&>(b), n,
+                                                           p[0], p[1]);
+    } else {
+        static_cast<const AcGeCircArc2d&>(a).intersectWith(static_cast<const AcGeLinearEnt2d&>(b),
+                                                           n, p[0], p[1]);
+    }
+    out.assign(p, p + n);
+    return out;
+}
+
+// A polyline edge from `start` to `end`: a segment for bulge 0, else an arc.
+std::unique_ptr<AcGeCurve2d> edge(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
+    if (bulge == 0) return std::make_unique<AcGeLineSeg2d>(start, end);
+    return std::make_unique<AcGeCircArc2d>(start, end, bulge);
+}
+
+// The unbounded curve an edge lies on: its line or its full circle.
+std::unique_ptr<AcGeCurve2d> support(const AcGeCurve2d& edge) {
+    if (edge.isKindOf(AcGe::kCircArc2d)) {
+        const auto& arc = static_cast<const AcGeCircArc2d&>(edge);
+        return std::make_unique<AcGeCircArc2d>(arc.center(), arc.radius());
+    }
+    const auto& seg = static_cast<const AcGeLineSeg2d&>(edge);
+    return std::make_unique<AcGeLine2d>(seg.startPoint(), seg.endPoint());
+}
+
+TEST(GeCurveProperties, ConsecutiveEdgesMeetAtTheirCommonVertex) {
+    // Edges P→Q and Q→R of a polyline, straight or bulged either way. Where they cross
+    // at a fair angle, the crossing at Q is found although it is the very end of both.
+    // In a third of the cases the second edge leaves Q along the first one's tangent (a
+    // smooth join): the curves touch there, and their lines or circles, as callers extend
+    // them to find such corners, touch at Q.
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale; ++i) {
+            const AcGePoint2d p = rnd.point();
+            const AcGePoint2d q = p + rnd.direction() * rnd.size();
+            const double b1 = rnd.coin() ? 0.0 : rnd.bulge();
+            const double b2 = rnd.coin() ? 0.0 : rnd.bulge();
+            const bool smooth = i % 3 == 0;
+            // An arc's tangent at either end is its chord turned by half the included
+            // angle, 2·atan(bulge), towards the side it bulges to.
+            const AcGeVector2d endTangent = (q - p).normal().rotateBy(2 * std::atan(b1));
+            const AcGeVector2d chord =
+                smooth ? AcGeVector2d(endTangent).rotateBy(2 * std::atan(b2)) : rnd.direction();
+            const AcGeVector2d startTangent = AcGeVector2d(chord).rotateBy(-2 * std::atan(b2));
+            const AcGePoint2d r = q + chord * rnd.size();
+            const auto first = edge(p, q, b1);
+            const auto second = edge(q, r, b2);
+            std::ostringstream what;
+            what.precision(17);
+            what << scale.name << " " << str(p) << " " << b1 << " " << str(q) << " " << b2 << " "
+                 << str(r) << (smooth ? " smooth" : "");
+            SCOPED_TRACE(what.str());
+            for (const AcGePoint2d& x : crossings(*first, *second)) {
+                EXPECT_TRUE(first->isOn(x)) << str(x) << " " << first->distanceTo(x);
+                EXPECT_TRUE(second->isOn(x)) << str(x) << " " << second->distanceTo(x);
+            }
+            if (smooth) {
+                if (b1 == 0 && b2 == 0) continue;  // one straight line
+                const auto a = support(*first), b = support(*second);
+                const std::vector<AcGePoint2d> touching = crossings(*a, *b);
+                EXPECT_EQ(touching.size(), 1u);
+                for (const AcGePoint2d& x : touching) {
+                    EXPECT_TRUE(a->isOn(x)) << str(x) << " " << a->distanceTo(x);
+                    EXPECT_TRUE(b->isOn(x)) << str(x) << " " << b->distanceTo(x);
+                }
+            } else if (std::fabs(endTangent.perpVector().dotProduct(startTangent)) > 0.05) {
+                bool atQ = false;
+                for (const AcGePoint2d& x : crossings(*first, *second)) atQ = atQ || x.isEqualTo(q);
+                EXPECT_TRUE(atQ) << "the common vertex is missing";
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // No point of a curve is nearer than closestPointTo.
 
-void expectNothingNearer(const AcGeCurve2d& curve, const AcGePoint2d& from, const char* scale) {
-    const AcGePoint2d closest = curve.closestPointTo(from);
+template <class Curve, class Point>
+void expectNothingNearer(const Curve& curve, const Point& from, const char* scale) {
+    const Point closest = curve.closestPointTo(from);
     const double best = closest.distanceTo(from);
     // Rounding of the distances themselves, at the size of the coordinates.
-    const double slack = 1e-12 * (1.0 + std::fabs(from.x) + std::fabs(from.y) + best);
+    const double slack = 1e-12 * (1.0 + from.asVector().length() + best);
     EXPECT_TRUE(curve.isOn(closest)) << scale << " " << str(closest);
-    AcGePoint2d end;
+    Point end;
     if (curve.hasStartPoint(end)) {
         EXPECT_LE(best, end.distanceTo(from) + slack) << scale << " start " << str(end);
     }
     if (curve.hasEndPoint(end)) {
         EXPECT_LE(best, end.distanceTo(from) + slack) << scale << " end " << str(end);
     }
-    AcGePoint2dArray samples;
+    AcArray<Point> samples;
     curve.getSamplePoints(97, samples);
-    for (const AcGePoint2d& s : samples) {
+    for (const Point& s : samples) {
         ASSERT_LE(best, s.distanceTo(from) + slack) << scale << " sample " << str(s);
     }
     // An unbounded curve gives no samples: try points along it instead.
@@ -417,7 +517,7 @@ void expectNothingNearer(const AcGeCurve2d& curve, const AcGePoint2d& from, cons
         for (double t = -1e4; t <= 1e4; t += 37.0) {
             const double param = curve.paramOf(from) + t;
             if (param < first || param > last) continue;
-            const AcGePoint2d s = curve.evalPoint(param);
+            const Point s = curve.evalPoint(param);
             ASSERT_LE(best, s.distanceTo(from) + slack) << scale << " point " << str(s);
         }
     }
@@ -436,11 +536,33 @@ TEST(GeCurveProperties, ClosestPointIsNeverFartherThanEndsAndSamples) {
                                         arc.center()};
             for (const AcGePoint2d& p : from) expectNothingNearer(arc, p, scale.name);
 
-            std::unique_ptr<AcGeLinearEnt2d> line(rnd.linear(rnd.point(), scale.maxSize));
+            const std::unique_ptr<AcGeLinearEnt2d> line = rnd.linear(rnd.point(), scale.maxSize);
             SCOPED_TRACE(str(*line));
             expectNothingNearer(*line, rnd.near(line->pointOnLine(), 2 * scale.maxSize),
                                 scale.name);
             expectNothingNearer(*line, line->pointOnLine(), scale.name);
+        }
+    }
+}
+
+TEST(GeCurveProperties, ClosestPointInSpaceIsNeverFartherThanEndsAndSamples) {
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale / 4; ++i) {
+            AcGePoint3d s, m, e;
+            const AcGeCircArc3d arc = edgeArc(rnd, s, m, e);
+            SCOPED_TRACE(str(arc));
+            const AcGeVector3d off = rnd.direction3d();
+            const AcGePoint3d from[] = {m + off * (3 * arc.radius()), m + off * arc.radius(),
+                                        rnd.point3d(), arc.center(),
+                                        arc.center() + arc.normal() * arc.radius()};
+            for (const AcGePoint3d& p : from) expectNothingNearer(arc, p, scale.name);
+            const AcGeLineSeg3d segment(s, e);
+            const AcGeLine3d line(s, e);
+            for (const AcGePoint3d& p : from) {
+                expectNothingNearer(segment, p, scale.name);
+                expectNothingNearer(line, p, scale.name);
+            }
         }
     }
 }
@@ -523,18 +645,6 @@ TEST(GeCurveProperties, ThreePointArcsPassThroughTheirPointsInOrder) {
 
 // ---------------------------------------------------------------------------------------
 // The same in space.
-
-// An edge arc as edge curves are built: through s, the chord's middle moved across the
-// chord, and e.
-AcGeCircArc3d edgeArc(Random& rnd, AcGePoint3d& s, AcGePoint3d& m, AcGePoint3d& e) {
-    s = rnd.point3d();
-    const AcGeVector3d dir = rnd.direction3d();
-    e = s + dir * rnd.size();
-    AcGeVector3d across = dir.perpVector();
-    across.rotateBy(rnd.angle(), dir);
-    m = s + (e - s) * 0.5 + across * (s.distanceTo(e) * rnd.bulge() / 2);
-    return AcGeCircArc3d(s, m, e);
-}
 
 // Every point found lies on both curves, and `expected` is among them.
 template <class Other>
