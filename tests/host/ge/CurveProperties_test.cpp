@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "host/ge/AcGeCircArc2d.h"
@@ -20,6 +22,7 @@
 #include "host/ge/AcGeLine3d.h"
 #include "host/ge/AcGeLineSeg2d.h"
 #include "host/ge/AcGeLineSeg3d.h"
+#include "host/ge/AcGePlane.h"
 #include "host/ge/AcGeRay2d.h"
 
 namespace {
@@ -718,6 +721,112 @@ TEST(GeCurveProperties, SpaceChordsCrossTheirArcAtBothEnds) {
             expectCrossingAt(arc, AcGeLine3d(b, a), a, tol);
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// A value that is not a number, or infinite, in any place of a curve's input makes a curve
+// that crosses nothing, and every query on it returns.
+
+template <class Build, class Check>
+void forEachSpoiledValue(std::vector<double> values, Build build, Check check) {
+    const double spoilers[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    check(build(values), false);  // the unspoiled input crosses
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (double bad : spoilers) {
+            std::vector<double> spoiled = values;
+            spoiled[i] = bad;
+            SCOPED_TRACE("value " + std::to_string(i) + " = " + std::to_string(bad));
+            check(build(spoiled), true);
+        }
+    }
+}
+
+TEST(GeCurveProperties, NonFiniteInputInAnyPlaceCrossesNothing) {
+    const AcGeCircArc2d circle(AcGePoint2d(0, 0), 2.0);
+    const AcGeLineSeg2d upright(AcGePoint2d(0, -5), AcGePoint2d(0, 5));
+    auto checkPlane = [&](const AcGeCurve2d& curve, bool spoiled) {
+        const std::vector<AcGePoint2d> a = crossings(curve, circle);
+        const std::vector<AcGePoint2d> b = crossings(curve, upright);
+        const std::vector<AcGePoint2d> c = crossings(upright, curve);
+        EXPECT_EQ(a.empty() && b.empty() && c.empty(), spoiled);
+        curve.closestPointTo(AcGePoint2d(1, 1));
+        curve.paramOf(AcGePoint2d(1, 1));
+        EXPECT_FALSE(spoiled && curve.isOn(AcGePoint2d(0, 0)));
+        AcGePoint2dArray samples;
+        curve.getSamplePoints(5, samples);
+        EXPECT_LE(samples.length(), 5);
+    };
+    forEachSpoiledValue(
+        {-5, 0.5, 5, 0.5},
+        [](const std::vector<double>& v) {
+            return AcGeLineSeg2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]));
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-3, 0.5, 1, 1},
+        [](const std::vector<double>& v) {
+            return AcGeLine2d(AcGePoint2d(v[0], v[1]), AcGeVector2d(v[2], v[3]));
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-2, 1, 2, 1, 1},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]), v[4]);
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {1, 0, 2, 0, 3},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), v[2], v[3], v[4]);
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-2, 1, 0, 3, 2, 1},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]),
+                                 AcGePoint2d(v[4], v[5]));
+        },
+        checkPlane);
+
+    const AcGeCircArc3d ring(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 2.0);
+    const AcGeLine3d yAxis(AcGePoint3d(0, -5, 0), AcGeVector3d(0, 1, 0));
+    const AcGeLine3d vertical(AcGePoint3d(0, -2, -5), AcGeVector3d(0, 0, 1));
+    // An upright half circle whose middle (0, -2, 0) lies on the ring and on `vertical`.
+    forEachSpoiledValue(
+        {0, -2.5, 0.5, 0, -2, 0, 0, -1.5, 0.5},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc3d(AcGePoint3d(v[0], v[1], v[2]), AcGePoint3d(v[3], v[4], v[5]),
+                                 AcGePoint3d(v[6], v[7], v[8]));
+        },
+        [&](const AcGeCircArc3d& arc, bool spoiled) {
+            int n = -1, m = -1, k = -1;
+            AcGePoint3d p1, p2;
+            arc.intersectWith(ring, n, p1, p2);
+            ring.intersectWith(arc, m, p1, p2);
+            arc.intersectWith(vertical, k, p1, p2);
+            EXPECT_EQ(n == 0 && m == 0 && k == 0, spoiled) << n << " " << m << " " << k;
+            arc.closestPointTo(AcGePoint3d(1, 1, 1));
+            AcGePoint3dArray samples;
+            arc.getSamplePoints(5, samples);
+            EXPECT_LE(samples.length(), 5);
+        });
+    forEachSpoiledValue(
+        {-5, 0.5, 0, 5, 0.5, 0},
+        [](const std::vector<double>& v) {
+            return AcGeLineSeg3d(AcGePoint3d(v[0], v[1], v[2]), AcGePoint3d(v[3], v[4], v[5]));
+        },
+        [&](const AcGeLineSeg3d& seg, bool spoiled) {
+            int n = -1;
+            AcGePoint3d p1, p2, p;
+            ring.intersectWith(seg, n, p1, p2);
+            const bool withAxis = seg.intersectWith(yAxis, p);
+            const bool withPlane = AcGePlane::kYZPlane.intersectWith(seg, p);
+            EXPECT_EQ(n == 0 && !withAxis && !withPlane, spoiled);
+            EXPECT_FALSE(spoiled && seg.isOn(AcGePoint3d(0, 0.5, 0)));
+            seg.closestPointTo(AcGePoint3d(1, 1, 1));
+        });
 }
 
 }  // namespace
