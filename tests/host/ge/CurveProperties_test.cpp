@@ -723,6 +723,32 @@ TEST(GeCurveProperties, SpaceChordsCrossTheirArcAtBothEnds) {
     }
 }
 
+TEST(GeCurveProperties, SpaceTangentsTouchTheirArc) {
+    // A line touching the arc at Q, tilted out of the arc's plane about its tangent by an
+    // angle from nothing to a clear rise; it touches (or pierces) the arc at Q.
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale / 2; ++i) {
+            AcGePoint3d s, m, e;
+            const AcGeCircArc3d arc = edgeArc(rnd, s, m, e);
+            double first = 0, last = 0;
+            arc.getInterval(first, last);
+            const double t = first + (last - first) * rnd.uniform(0.1, 0.9);
+            const AcGePoint3d q = arc.evalPoint(t);
+            AcGeVector3d tangent = arc.normal().crossProduct(q - arc.center()).normal();
+            const double tilt = i % 4 == 0 ? 0.0 : std::pow(10.0, -rnd.uniform(1.0, 12.0));
+            tangent.rotateBy(tilt, q - arc.center());
+            const AcGeLine3d line(q - tangent * rnd.size(), tangent);
+            std::ostringstream what;
+            what << scale.name << " " << str(arc) << " at " << str(q) << " tilt " << tilt;
+            SCOPED_TRACE(what.str());
+            // Within the tolerance the line runs along the circle for a stretch about Q.
+            const double stretch = std::sqrt(8 * arc.radius() * AcGeContext::gTol.equalPoint());
+            expectCrossingAt(arc, line, q, stretch + 1e-7 * std::fmax(1.0, scale.maxSize));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // A value that is not a number, or infinite, in any place of a curve's input makes a curve
 // that crosses nothing, and every query on it returns.
