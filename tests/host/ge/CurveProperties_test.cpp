@@ -296,6 +296,15 @@ TEST(GeCurveProperties, LineArcCrossingsLieOnBothAndAreFound) {
                         << "the crossing at " << str(q) << " was not found, n = " << n;
                 }
             }
+            // The tangent at Q touches once, within the stretch about Q where it keeps
+            // within the tolerance of the circle.
+            const AcGeLine2d tangent(q, radial.perpVector());
+            int n = -1;
+            AcGePoint2d p1, p2;
+            arc.intersectWith(tangent, n, p1, p2);
+            EXPECT_EQ(n, 1) << "tangent at " << str(q);
+            const double stretch = std::sqrt(8 * arc.radius() * AcGeContext::gTol.equalPoint());
+            EXPECT_LE(p1.distanceTo(q), stretch);
         }
     }
 }
