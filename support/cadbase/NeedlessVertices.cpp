@@ -1,0 +1,143 @@
+#include "support/cadbase/NeedlessVertices.h"
+
+#include <cmath>
+#include <vector>
+
+#include "host/ge/GeMath.h"
+#include "support/cadbase/BulgeArc.h"
+#include "support/cadbase/VqCommonGeometry.h"
+
+namespace cadbase {
+namespace {
+
+constexpr double kTol = vqcommon::kLibraryTolerance;
+
+bool IsStraight(double bulge) { return vqcommon::CompareDbl(bulge, 0.0) == 0; }
+
+bool IsDropped(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, int mode) {
+    if (vqcommon::Compare(start, end)) return true;
+    if (!(mode & kDropTinyEdges)) return false;
+    return ArcLength(start.distanceTo(end), IsStraight(bulge) ? 0.0 : bulge) < kTinyEdgeLength;
+}
+
+bool MergeStraight(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
+    const AcGeVector2d ab = b - a;
+    const AcGeVector2d bc = c - b;
+    const AcGeVector2d ac = c - a;
+    if (ab.dotProduct(bc) <= 0.0) return false;
+    return std::fabs(ac.x * ab.y - ac.y * ab.x) <= kTol * ac.length();
+}
+
+bool MergeArcs(const AcGePoint2d& a, double abBulge, const AcGePoint2d& b, double bcBulge,
+               const AcGePoint2d& c, double& merged) {
+    if ((abBulge > 0.0) != (bcBulge > 0.0)) return false;
+    BulgeArc first;
+    BulgeArc second;
+    if (!MakeBulgeArc(a, b, abBulge, first) || !MakeBulgeArc(b, c, bcBulge, second)) return false;
+    if (first.centre.distanceTo(second.centre) > kTol ||
+        std::fabs(first.radius - second.radius) > kTol)
+        return false;
+    const double sweep = first.sweep + second.sweep;
+    if (std::fabs(sweep) >= gemath::kTwoPi) return false;
+    merged = BulgeFromSweep(sweep);
+    return true;
+}
+
+// The bulge of the edge a → c that replaces a → b → c, when the two edges form one.
+bool MergedBulge(const AcGePoint2d& a, double abBulge, const AcGePoint2d& b, double bcBulge,
+                 const AcGePoint2d& c, double& merged) {
+    const bool straight = IsStraight(abBulge);
+    if (straight != IsStraight(bcBulge) || vqcommon::Compare(a, c)) return false;
+    if (!straight) return MergeArcs(a, abBulge, b, bcBulge, c, merged);
+    merged = abBulge;
+    return MergeStraight(a, b, c);
+}
+
+struct KeptEdge {
+    int vertex;  // the input vertex the edge starts at, also its index
+    double bulge;
+};
+
+class Cleanup {
+  public:
+    Cleanup(const PolyVertices& poly, int mode) : m_poly(poly), m_mode(mode) {}
+
+    void Run() {
+        const int edges = m_poly.EdgeCount();
+        m_kept.reserve(static_cast<size_t>(edges));
+        for (int i = 0; i < edges; ++i) Take(i);
+        if (m_poly.closed) MergeAcrossStart();
+        if (m_poly.closed && Kept() == 0 && edges > 0) m_kept.push_back({0, m_poly.bulges[0]});
+    }
+
+    void Write(PolyVertices& poly, AcGeDoubleArray* distances) const {
+        PolyVertices result;
+        result.closed = m_poly.closed;
+        AcGeDoubleArray keptDistances;
+        for (size_t k = m_first; k < m_kept.size(); ++k) {
+            result.points.append(m_poly.points[m_kept[k].vertex]);
+            result.bulges.append(m_kept[k].bulge);
+            if (distances) keptDistances.append((*distances)[m_kept[k].vertex]);
+        }
+        if (!m_poly.closed && m_poly.VertexCount() > 0) {
+            result.points.append(m_poly.points.last());
+            result.bulges.append(m_poly.bulges.last());
+        }
+        // A ring reduced to one vertex has no edge left, and so no distance.
+        if (distances && result.EdgeCount() == 0) keptDistances.removeAll();
+        poly = result;
+        if (distances) *distances = keptDistances;
+    }
+
+  private:
+    size_t Kept() const { return m_kept.size() - m_first; }
+    const AcGePoint2d& Point(const KeptEdge& edge) const { return m_poly.points[edge.vertex]; }
+
+    void Take(int i) {
+        const AcGePoint2d& start = m_poly.points[i];
+        const AcGePoint2d& end = m_poly.points[m_poly.EdgeEnd(i)];
+        const double bulge = m_poly.bulges[i];
+        if (IsDropped(start, end, bulge, m_mode)) return;
+        double merged = 0.0;
+        if ((m_mode & kMergeRuns) && !m_kept.empty()) {
+            KeptEdge& last = m_kept.back();
+            if (MergedBulge(Point(last), last.bulge, start, bulge, end, merged)) {
+                last.bulge = merged;
+                return;
+            }
+        }
+        m_kept.push_back({i, bulge});
+    }
+
+    // The last edge may go on into the first one (and further) across vertex 0.
+    void MergeAcrossStart() {
+        if (!(m_mode & kMergeRuns)) return;
+        double merged = 0.0;
+        while (Kept() >= 3) {
+            KeptEdge& last = m_kept.back();
+            const KeptEdge& head = m_kept[m_first];
+            const KeptEdge& next = m_kept[m_first + 1];
+            if (!MergedBulge(Point(last), last.bulge, Point(head), head.bulge, Point(next), merged))
+                return;
+            last.bulge = merged;
+            ++m_first;
+        }
+    }
+
+    const PolyVertices& m_poly;
+    int m_mode;
+    std::vector<KeptEdge> m_kept;
+    size_t m_first = 0;
+};
+
+}  // namespace
+
+bool RemoveNeedlessVertices(PolyVertices& poly, int mode, AcGeDoubleArray* distances) {
+    if (distances && distances->length() != poly.EdgeCount()) return false;
+    Cleanup cleanup(poly, mode);
+    cleanup.Run();
+    cleanup.Write(poly, distances);
+    return true;
+}
+
+}  // namespace cadbase
