@@ -133,11 +133,9 @@ int RunBoundaryCommand(const std::vector<CommandItem>& items) {
 
     int made = 0;
     for (const AcGePoint3d& picked : request.points) {
-        ads_point ucs = {picked.x, picked.y, picked.z};
-        ads_point world;
-        acdbUcs2Wcs(ucs, world, 0);
+        const AcGePoint3d world = UcsPointToWorld(picked);
         Region region;
-        if (!FindRegionAround(edges, AcGePoint2d(world[0], world[1]), request.islands, region)) {
+        if (!FindRegionAround(edges, AcGePoint2d(world.x, world.y), request.islands, region)) {
             acutPrintf(L"\nValid boundary not found.\n");
             continue;
         }

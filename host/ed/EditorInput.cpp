@@ -6,7 +6,9 @@
 
 #include "host/ed/EntityNames.h"
 #include "host/ed/PromptLoop.h"
+#include "host/ed/ScreenSelection.h"
 #include "host/ed/SystemVariables.h"
+#include "host/ed/Ucs.h"
 
 namespace vqed {
 namespace {
@@ -161,16 +163,20 @@ int acedGetInput(wchar_t* result) { return acedGetInput(result, kAcedInputBuffer
 int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point pickPoint) {
     return vqed::RunPrompt(prompt, L"Invalid selection.", vqed::TakeInputRules(),
                            [&](const Answer& answer, int& code) {
+                               AcDbObjectId picked;
                                if (answer.kind == AnswerKind::kPoint) {
-                                   code = RTERROR;  // nothing under the pick box
+                                   picked = vqed::EntityAt(vqed::UcsPointToWorld(answer.point));
+                               } else if (answer.kind == AnswerKind::kEntity) {
+                                   picked = answer.entity;
+                               } else {
+                                   return false;
+                               }
+                               // Nothing under the pick box, or nothing there any more.
+                               if (!picked.isValid() || picked.isErased()) {
+                                   code = RTERROR;
                                    return true;
                                }
-                               if (answer.kind != AnswerKind::kEntity) return false;
-                               if (!answer.entity.isValid() || answer.entity.isErased()) {
-                                   code = RTERROR;  // nothing there any more
-                                   return true;
-                               }
-                               if (entity != nullptr) acdbGetAdsName(entity, answer.entity);
+                               if (entity != nullptr) acdbGetAdsName(entity, picked);
                                if (pickPoint != nullptr) vqed::CopyPoint(answer.point, pickPoint);
                                code = RTNORM;
                                return true;

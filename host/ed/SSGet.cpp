@@ -28,16 +28,11 @@ namespace {
 constexpr const wchar_t* kSelectPrompt = L"\nSelect objects: ";
 constexpr const wchar_t* kRemovePrompt = L"\nRemove objects: ";
 
-AcGePoint3d ToWorld(const AcGePoint3d& ucs) {
-    ads_point from = {ucs.x, ucs.y, ucs.z};
-    ads_point to;
-    acdbUcs2Wcs(from, to, 0);
-    return AcGePoint3d(to[0], to[1], to[2]);
-}
+AcGePoint3d ToWorld(const AcGePoint3d& ucs) { return UcsPointToWorld(ucs); }
 
 AcGePoint3d ToWorld(const void* ucs) {
     const ads_real* p = static_cast<const ads_real*>(ucs);
-    return ToWorld(AcGePoint3d(p[0], p[1], p[2]));
+    return UcsPointToWorld(AcGePoint3d(p[0], p[1], p[2]));
 }
 
 AcDbObjectIdArray Passing(const AcDbObjectIdArray& entities, const SelectionFilter& filter) {

@@ -7,7 +7,6 @@
 #include "host/db/AcDbLine.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/SystemVariables.h"
-#include "host/ge/AcGePlane.h"
 #include "host/gi/ShownEntities.h"
 #include "host/rx/adscodes.h"
 
@@ -38,6 +37,7 @@ double UnitsPerPixel() {
     return viewSize.resval.rreal / screenSize.resval.rpoint[1];
 }
 
+// The window's edges lie at z = 0, where the drawings' plane geometry lies.
 bool CrossesEdges(const AcDbEntity& entity, const Box& box) {
     const AcGePoint3d corners[4] = {{box.minX, box.minY, 0.0},
                                     {box.maxX, box.minY, 0.0},
@@ -46,7 +46,7 @@ bool CrossesEdges(const AcDbEntity& entity, const Box& box) {
     for (int i = 0; i < 4; ++i) {
         const AcDbLine edge(corners[i], corners[(i + 1) % 4]);
         AcGePoint3dArray points;
-        if (entity.intersectWith(&edge, AcDb::kOnBothOperands, AcGePlane::kXYPlane, points) ==
+        if (entity.intersectWith(&edge, AcDb::kOnBothOperands, points) ==
                 Acad::eOk &&
             points.length() > 0) {
             return true;

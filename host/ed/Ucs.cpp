@@ -43,6 +43,8 @@ AcGeMatrix3d UcsToWorld() {
     return matrix;
 }
 
+AcGePoint3d UcsPointToWorld(const AcGePoint3d& point) { return UcsToWorld() * point; }
+
 }  // namespace vqed
 
 int acdbUcs2Wcs(const ads_point from, ads_point to, int isVector) {

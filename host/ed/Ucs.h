@@ -16,5 +16,6 @@ namespace vqed {
 
 // The matrix that takes UCS coordinates to world coordinates.
 AcGeMatrix3d UcsToWorld();
+AcGePoint3d UcsPointToWorld(const AcGePoint3d& point);
 
 }  // namespace vqed
