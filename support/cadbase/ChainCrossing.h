@@ -5,10 +5,11 @@
 // Two edges that are not neighbours count when they share any point within the library
 // tolerance: a crossing, a touch, an overlap. Neighbours count when they share such a point
 // farther than `jointTol` from the vertex where they join (one runs back over the other, an arc
-// meets a line again); `jointTol` also allows a small gap at the joints. The edges are grouped
-// into a bounding-box tree in chain order, and only pairs of groups whose boxes overlap are
-// compared. An outline's consecutive edges lie together, so on a simple outline the work
-// grows as n log n, not n².
+// meets a line again); `jointTol` also allows a small gap at the joints.
+//
+// A sweep line from left to right compares only edges that lie next to each other along it,
+// so the work grows as n log n with the number of edges, whatever the outline's shape. Edges
+// with coordinates that are not finite numbers meet nothing.
 
 #include <vector>
 
