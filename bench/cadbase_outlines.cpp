@@ -1,4 +1,4 @@
-// Self-crossing test and vertex clean-up of the CAD base library on large simple outlines,
+// VqPoly::IsSelfIntersect and VqPoly::RemoveVertexNotNeed (mode 3) on large simple outlines,
 // 10^3 to 10^6 vertices. Both must grow as n log n or better.
 //
 //   circle   a regular polygon: convex, every edge short
@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-#include "support/cadbase/ChainCrossing.h"
-#include "support/cadbase/NeedlessVertices.h"
+#include "support/cadbase/PolylineVertices.h"
+#include "support/cadbase/VqPoly.h"
 
 namespace {
 
@@ -74,9 +74,10 @@ cadbase::PolyVertices ArcsAndRuns(int n) {
 
 template <class Make>
 void SelfIntersect(benchmark::State& state, Make make) {
-    const cadbase::PolyVertices poly = make(static_cast<int>(state.range(0)));
+    AcDbPolyline polyline;
+    cadbase::WriteVertices(make(static_cast<int>(state.range(0))), polyline);
     for (auto _ : state) {
-        const bool meets = cadbase::PolyMeetsItself(poly);
+        const int meets = VqPoly::IsSelfIntersect(polyline);
         if (meets) state.SkipWithError("a simple outline reported as crossing itself");
         benchmark::DoNotOptimize(meets);
     }
@@ -85,13 +86,15 @@ void SelfIntersect(benchmark::State& state, Make make) {
 
 template <class Make>
 void RemoveNeedless(benchmark::State& state, Make make) {
-    const cadbase::PolyVertices poly = make(static_cast<int>(state.range(0)));
+    AcDbPolyline polyline;
+    cadbase::WriteVertices(make(static_cast<int>(state.range(0))), polyline);
+    AcDbPolyline copy;
     for (auto _ : state) {
         state.PauseTiming();
-        cadbase::PolyVertices copy = poly;
+        VqPoly::AssignPoly(polyline, copy);
         state.ResumeTiming();
-        cadbase::RemoveNeedlessVertices(copy, cadbase::kMergeRuns | cadbase::kDropTinyEdges);
-        benchmark::DoNotOptimize(copy.points.length());
+        VqPoly::RemoveVertexNotNeed(copy, 3);
+        benchmark::DoNotOptimize(copy.numVerts());
     }
     state.SetComplexityN(state.range(0));
 }

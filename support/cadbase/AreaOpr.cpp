@@ -5,9 +5,23 @@
 #include "support/cadbase/BorderChain.h"
 #include "support/cadbase/ChainCrossing.h"
 #include "support/cadbase/LoopArea.h"
+#include "support/cadbase/PolylineBorders.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace AreaOpr {
+
+int GetBorderFrom(const AcDbPolyline& polyline, CArray<CGeBorder>& borders) {
+    cadbase::ReadBorders(polyline, borders);
+    return borders.IsEmpty() ? 0 : 1;
+}
+
+int GetPolyFromBorder(const CArray<CGeBorder>& borders, AcDbPolyline& polyline) {
+    if (borders.IsEmpty()) return 0;
+    const bool closed =
+        borders[borders.GetUpperBound()].IsJoinWith(borders[0], vqcommon::kLibraryTolerance);
+    cadbase::WriteBorders(borders, closed, polyline);
+    return 1;
+}
 
 int IsSelfIntersect(const CArray<CGeBorder>& borders) {
     const std::vector<cadbase::EdgeCurve> curves = cadbase::ChainCurves(borders);

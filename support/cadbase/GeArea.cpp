@@ -3,6 +3,22 @@
 #include "support/cadbase/BorderChain.h"
 #include "support/cadbase/ChainCrossing.h"
 #include "support/cadbase/LoopArea.h"
+#include "support/cadbase/PolylineBorders.h"
+
+int CGeArea::ResignFrom(const AcDbPolyline& polyline) {
+    if (!polyline.isClosed()) return 0;
+    CArray<CGeBorder> borders;
+    cadbase::ReadBorders(polyline, borders);
+    if (borders.IsEmpty()) return 0;
+    m_borders.Copy(borders);
+    return 1;
+}
+
+int CGeArea::GetPoly(AcDbPolyline& polyline) const {
+    if (m_borders.IsEmpty()) return 0;
+    cadbase::WriteBorders(m_borders, true, polyline);
+    return 1;
+}
 
 AcGeVector3d CGeArea::GetPlaneVct() const {
     return AcGeVector3d(0.0, 0.0, cadbase::MeasureLoop(m_borders).Orientation());

@@ -7,6 +7,7 @@
 // tolerance, see LoopArea.h) and no two of its edges meet except where neighbours join
 // (within the given tolerance of the joint).
 
+#include "host/db/AcDbPolyline.h"
 #include "host/mfc/CArray.h"
 #include "support/cadbase/GeBorder.h"
 
@@ -16,6 +17,12 @@ class CGeArea {
     CGeArea(const CGeArea&) = default;
     CGeArea& operator=(const CGeArea&) = default;
     virtual ~CGeArea() = default;
+
+    // Takes the edges of a closed polyline (0 for an open one or one without edges, the
+    // region unchanged).
+    int ResignFrom(const AcDbPolyline& polyline);
+    // Writes the edges into a closed polyline (0 for a region without edges).
+    int GetPoly(AcDbPolyline& polyline) const;
 
     void Set(const CArray<CGeBorder>& borders) { m_borders.Copy(borders); }
     void Get(CArray<CGeBorder>& borders) const { borders.Copy(m_borders); }

@@ -53,45 +53,24 @@ bool MergedBulge(const AcGePoint2d& a, double abBulge, const AcGePoint2d& b, dou
     return MergeStraight(a, b, c);
 }
 
-struct KeptEdge {
-    int vertex;  // the input vertex the edge starts at, also its index
-    double bulge;
-};
-
 class Cleanup {
   public:
     Cleanup(const PolyVertices& poly, int mode) : m_poly(poly), m_mode(mode) {}
 
-    void Run() {
+    std::vector<KeptVertex> Run() {
         const int edges = m_poly.EdgeCount();
-        m_kept.reserve(static_cast<size_t>(edges));
+        m_kept.reserve(static_cast<size_t>(edges) + 1);
         for (int i = 0; i < edges; ++i) Take(i);
         if (m_poly.closed) MergeAcrossStart();
         if (m_poly.closed && Kept() == 0 && edges > 0) m_kept.push_back({0, m_poly.bulges[0]});
-    }
-
-    void Write(PolyVertices& poly, AcGeDoubleArray* distances) const {
-        PolyVertices result;
-        result.closed = m_poly.closed;
-        AcGeDoubleArray keptDistances;
-        for (size_t k = m_first; k < m_kept.size(); ++k) {
-            result.points.append(m_poly.points[m_kept[k].vertex]);
-            result.bulges.append(m_kept[k].bulge);
-            if (distances) keptDistances.append((*distances)[m_kept[k].vertex]);
-        }
-        if (!m_poly.closed && m_poly.VertexCount() > 0) {
-            result.points.append(m_poly.points.last());
-            result.bulges.append(m_poly.bulges.last());
-        }
-        // A ring reduced to one vertex has no edge left, and so no distance.
-        if (distances && result.EdgeCount() == 0) keptDistances.removeAll();
-        poly = result;
-        if (distances) *distances = keptDistances;
+        if (!m_poly.closed && m_poly.VertexCount() > 0)
+            m_kept.push_back({m_poly.VertexCount() - 1, m_poly.bulges.last()});
+        return std::vector<KeptVertex>(m_kept.begin() + static_cast<long>(m_first), m_kept.end());
     }
 
   private:
     size_t Kept() const { return m_kept.size() - m_first; }
-    const AcGePoint2d& Point(const KeptEdge& edge) const { return m_poly.points[edge.vertex]; }
+    const AcGePoint2d& Point(const KeptVertex& kept) const { return m_poly.points[kept.vertex]; }
 
     void Take(int i) {
         const AcGePoint2d& start = m_poly.points[i];
@@ -100,7 +79,7 @@ class Cleanup {
         if (IsDropped(start, end, bulge, m_mode)) return;
         double merged = 0.0;
         if ((m_mode & kMergeRuns) && !m_kept.empty()) {
-            KeptEdge& last = m_kept.back();
+            KeptVertex& last = m_kept.back();
             if (MergedBulge(Point(last), last.bulge, start, bulge, end, merged)) {
                 last.bulge = merged;
                 return;
@@ -114,9 +93,9 @@ class Cleanup {
         if (!(m_mode & kMergeRuns)) return;
         double merged = 0.0;
         while (Kept() >= 3) {
-            KeptEdge& last = m_kept.back();
-            const KeptEdge& head = m_kept[m_first];
-            const KeptEdge& next = m_kept[m_first + 1];
+            KeptVertex& last = m_kept.back();
+            const KeptVertex& head = m_kept[m_first];
+            const KeptVertex& next = m_kept[m_first + 1];
             if (!MergedBulge(Point(last), last.bulge, Point(head), head.bulge, Point(next), merged))
                 return;
             last.bulge = merged;
@@ -126,17 +105,40 @@ class Cleanup {
 
     const PolyVertices& m_poly;
     int m_mode;
-    std::vector<KeptEdge> m_kept;
+    std::vector<KeptVertex> m_kept;
     size_t m_first = 0;
 };
 
 }  // namespace
 
+std::vector<KeptVertex> FindNeededVertices(const PolyVertices& poly, int mode) {
+    return Cleanup(poly, mode).Run();
+}
+
+AcGeDoubleArray KeptDistances(const std::vector<KeptVertex>& kept, bool closed,
+                              const AcGeDoubleArray& distances) {
+    // An open polyline's last vertex starts no edge, nor does a ring's only vertex.
+    size_t edges = 0;
+    if (closed)
+        edges = kept.size() > 1 ? kept.size() : 0;
+    else
+        edges = kept.empty() ? 0 : kept.size() - 1;
+    AcGeDoubleArray result;
+    for (size_t k = 0; k < edges; ++k) result.append(distances[kept[k].vertex]);
+    return result;
+}
+
 bool RemoveNeedlessVertices(PolyVertices& poly, int mode, AcGeDoubleArray* distances) {
     if (distances && distances->length() != poly.EdgeCount()) return false;
-    Cleanup cleanup(poly, mode);
-    cleanup.Run();
-    cleanup.Write(poly, distances);
+    const std::vector<KeptVertex> kept = FindNeededVertices(poly, mode);
+    PolyVertices result;
+    result.closed = poly.closed;
+    for (const KeptVertex& k : kept) {
+        result.points.append(poly.points[k.vertex]);
+        result.bulges.append(k.bulge);
+    }
+    if (distances) *distances = KeptDistances(kept, poly.closed, *distances);
+    poly = result;
     return true;
 }
 

@@ -19,6 +19,8 @@
 // The optional distances hold one value per edge. A dropped edge takes its own distance
 // along; a merged pair keeps the distance of the first of them.
 
+#include <vector>
+
 #include "support/cadbase/PolyVertices.h"
 
 namespace cadbase {
@@ -32,6 +34,19 @@ enum NeedlessVertexMode {
     kMergeRuns = 1,      // collinear straight runs and arcs that go on along one circle
     kDropTinyEdges = 2,  // edges shorter than kTinyEdgeLength
 };
+
+// A vertex that stays, with the bulge of the edge that now starts there.
+struct KeptVertex {
+    int vertex;  // its index in the input
+    double bulge;
+};
+
+// The vertices that stay, in order; an open polyline's last vertex among them.
+std::vector<KeptVertex> FindNeededVertices(const PolyVertices& poly, int mode);
+
+// The distances of the edges that start at the kept vertices, one per edge that remains.
+AcGeDoubleArray KeptDistances(const std::vector<KeptVertex>& kept, bool closed,
+                              const AcGeDoubleArray& distances);
 
 // Removes the needless vertices of `poly` in place. With `distances`, which must then hold one
 // value per edge, they are removed alongside; a count that does not match fails (false) and
