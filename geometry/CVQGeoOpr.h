@@ -6,7 +6,9 @@
 #include "host/db/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 #include "host/mfc/CArray.h"
+#include "host/mfc/CString.h"
 
+class AcDbEntity;
 class AcDbPolyline;
 class AcGeCircArc2d;
 class AcGeLinearEnt2d;
@@ -19,6 +21,62 @@ class VQ_EXPORT CVQGeoOpr {
     static CVQGeoOpr* Instance();
     static void Release();
     virtual ~CVQGeoOpr();
+
+    // Point and polygon predicates
+    //
+    // Polylines are taken in world coordinates; points, extents and ray crossings use x and
+    // y, while the host's own crossings and distances also see z. The forms that take an
+    // id open the object for read (for write in RemoveVertexNotNeed) and close it again;
+    // an id that does not open, or opens as the wrong kind, gives 0.
+
+    // 1 when the polyline (at least one vertex) meets the other entity as they stand; the
+    // meeting points are appended to `points`.
+    int IntersectPoly(AcDbObjectId polylineId, AcDbObjectId otherId, AcGePoint3dArray& points);
+    int IntersectPoly(const AcDbPolyline* polyline, AcDbObjectId otherId,
+                      AcGePoint3dArray& points);
+    int IntersectPoly(const AcDbPolyline* polyline, const AcDbPolyline* other,
+                      AcGePoint3dArray& points);
+    // 1 when the point lies strictly inside the polyline; points on it are not inside.
+    int IsPtIn(const AcGePoint3d& point, AcDbObjectId polylineId);
+    int IsPtIn(const AcGePoint3d& point, const AcDbPolyline* polyline);
+    // 1 when the point lies outside the polyline by at least `tol`.
+    int IsPtOut(const AcGePoint3d& point, AcDbObjectId polylineId, double tol);
+    int IsPtOut(const AcGePoint3d& point, const AcDbPolyline* polyline, double tol);
+    // 1 when the two polylines cross, or one has its first vertex within `tol` of the other
+    // or inside it.
+    int IsIntersectOrCover(AcDbObjectId firstId, AcDbObjectId secondId, double tol);
+    int IsIntersectOrCover(const AcDbPolyline* first, const AcDbPolyline* second, double tol);
+    // Where the polyline lies against a line or arc:
+    //   -1 / 1   no crossing even with the entity extended: the first vertex lies left /
+    //            right of the line run from start to end, inside / outside the arc's circle
+    //            (1 also for other entities);
+    //   10 / -10 a crossing, but none once the entity is moved one unit to its left / right;
+    //   100      crossings, the first two of them on the polyline (VqPoly::GetPtIndex 1 or 3);
+    //   0        any other crossing, an entity of another kind that crosses, a line or arc
+    //            whose ends meet, or a null argument.
+    // The entity is moved during the test and stays where the last move left it.
+    int GetPolyPosition(const AcDbPolyline* polyline, AcDbEntity* entity);
+    // The same on a copy of the entity, so the drawing's entity never moves. 0 when the id
+    // does not open or is not a line or arc.
+    int GetPolyPosition(const AcDbPolyline* polyline, AcDbObjectId entityId);
+    // VqPoly::RemoveVertexNotNeed on the polyline, opened for write.
+    int RemoveVertexNotNeed(AcDbObjectId polylineId, int mode);
+    // The header of a polyline trace.
+    CString TracePoly(const AcDbPolyline* polyline);
+    // VqPoly::IsSelfIntersect of the polyline.
+    int IsSelfIntersect(AcDbObjectId polylineId);
+    // The signed shoelace area of the ring (positive when counter-clockwise); 0 below three
+    // points. z is ignored.
+    static double AreaOfPolygon(const AcGePoint2dArray& points);
+    static double AreaOfPolygon(const AcGePoint3dArray& points);
+    // Whether the ring runs counter-clockwise. A null or open polyline is not.
+    static bool IsConterClock(const AcGePoint2dArray& points);
+    static bool IsConterClock(const AcGePoint3dArray& points);
+    static bool IsConterClock(const AcDbPolyline* polyline);
+    // The negation of IsConterClock.
+    static bool IsClockWise(const AcGePoint2dArray& points);
+    static bool IsClockWise(const AcGePoint3dArray& points);
+    static bool IsClockWise(const AcDbPolyline* polyline);
 
     // Intersection, extension, approximation and joining
     //

@@ -4,6 +4,7 @@
 #include "host/ed/EntityNames.h"
 #include "host/ed/SelectionSets.h"
 #include "host/rx/adscodes.h"
+#include "support/arxbase/VqFunEnt.h"
 
 namespace VqFun {
 namespace cad {
@@ -13,7 +14,8 @@ int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name set) {
     if (acedSSAdd(nullptr, nullptr, set) != RTNORM) return 0;
     for (int i = 0; i < ids.length(); ++i) {
         ads_name entity;
-        if (acdbGetAdsName(entity, ids[i]) != RTNORM || acedSSAdd(entity, set, set) != RTNORM) {
+        if (ent::IsObjectValid(ids[i]) == 0 || acdbGetAdsName(entity, ids[i]) != RTNORM ||
+            acedSSAdd(entity, set, set) != RTNORM) {
             acedSSFree(set);
             set[0] = set[1] = 0;
             return 0;

@@ -56,12 +56,14 @@ struct Event {
 
 // Removals come before insertions at one point, so the pieces in the sweep line always run
 // on past it.
-bool EventBefore(const Event& a, const Event& b) {
-    if (PointBefore(a.point, b.point)) return true;
-    if (PointBefore(b.point, a.point)) return false;
-    if (a.insert != b.insert) return !a.insert;
-    return a.piece < b.piece;
-}
+struct EventBefore {
+    bool operator()(const Event& a, const Event& b) const {
+        if (a.point.x != b.point.x) return a.point.x < b.point.x;
+        if (a.point.y != b.point.y) return a.point.y < b.point.y;
+        if (a.insert != b.insert) return !a.insert;
+        return a.piece < b.piece;
+    }
+};
 
 // The pieces crossed by the sweep line, from bottom to top at the current event point.
 struct SweepOrder {
@@ -97,7 +99,9 @@ class ChainSweep {
             m_events.push_back({m_pieces[k].left, true, static_cast<int>(k)});
             m_events.push_back({m_pieces[k].right, false, static_cast<int>(k)});
         }
-        std::sort(m_events.begin(), m_events.end(), EventBefore);
+        // A merge sort: outlines often list points in runs that rise and fall (an organ-pipe
+        // order), which drives a quicksort to its slow fallback.
+        std::stable_sort(m_events.begin(), m_events.end(), EventBefore());
     }
 
     bool MeetsItself() { return EndsMeet() || SweepMeets(); }

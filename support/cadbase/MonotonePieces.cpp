@@ -31,10 +31,6 @@ std::vector<double> TurnsAtExtremes(const BulgeArc& circle) {
 
 }  // namespace
 
-bool PointBefore(const AcGePoint2d& a, const AcGePoint2d& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-}
-
 double MonotonePiece::YAt(double x, double sweepY) const {
     if (left.x == right.x) return std::clamp(sweepY, left.y, right.y);
     if (x <= left.x) return left.y;

@@ -11,7 +11,9 @@
 
 namespace cadbase {
 
-bool PointBefore(const AcGePoint2d& a, const AcGePoint2d& b);
+inline bool PointBefore(const AcGePoint2d& a, const AcGePoint2d& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
 
 struct MonotonePiece {
     int edge = 0;  // the index of the edge it was cut from

@@ -11,18 +11,22 @@
 
 namespace arxtest {
 
-inline AcDbObjectId AppendLine(AcDbDatabase* database, const AcGePoint3d& start = {0, 0, 0},
-                               const AcGePoint3d& end = {100, 0, 0}) {
+// Appends the entity to model space and closes it.
+inline void AppendEntity(AcDbDatabase* database, AcDbEntity* entity, AcDbObjectId& id) {
     AcDbBlockTable* table = nullptr;
     AcDbBlockTableRecord* modelSpace = nullptr;
-    AcDbObjectId id;
-    EXPECT_EQ(database->getBlockTable(table, AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(database->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(table->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForWrite), Acad::eOk);
     table->close();
-    auto* line = new AcDbLine(start, end);
-    EXPECT_EQ(modelSpace->appendAcDbEntity(id, line), Acad::eOk);
-    line->close();
+    ASSERT_EQ(modelSpace->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
     modelSpace->close();
+}
+
+inline AcDbObjectId AppendLine(AcDbDatabase* database, const AcGePoint3d& start = {0, 0, 0},
+                               const AcGePoint3d& end = {100, 0, 0}) {
+    AcDbObjectId id;
+    AppendEntity(database, new AcDbLine(start, end), id);
     return id;
 }
 
