@@ -1,5 +1,6 @@
 #include "host/ge/AcGeCircArc2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/ge/AcGeLine2d.h"
@@ -18,6 +19,17 @@ double sweepBetween(double startAng, double endAng) {
     if (span > 0.0 && span <= gemath::kTwoPi) return span;
     const double reduced = gemath::normalizedAngle(span);
     return reduced == 0.0 ? gemath::kTwoPi : reduced;
+}
+
+// The height over side a of the triangle with sides a, b and c, from its area by Kahan's
+// form of Heron's formula: accurate to a few roundings also for very thin triangles, where
+// r² − x² loses every digit (a small circle crossing a large one).
+double triangleHeight(double a, double b, double c) {
+    double s[] = {a, b, c};
+    std::sort(s, s + 3, [](double l, double r) { return l > r; });
+    const double product = (s[0] + (s[1] + s[2])) * (s[2] - (s[0] - s[1])) *
+                           (s[2] + (s[0] - s[1])) * (s[0] + (s[1] - s[2]));
+    return 0.5 * std::sqrt(std::fmax(0.0, product)) / a;
 }
 
 }  // namespace
@@ -234,8 +246,10 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& n, AcGePoint2d&
         const AcGePoint2d b = arc.m_centre + u * (side * r2);
         gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, n, p1, p2);
     } else if (d < r1 + r2 && d > std::fabs(r1 - r2)) {
-        const double along = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
-        const double half = std::sqrt(std::fmax(0.0, r1 * r1 - along * along));
+        // From this centre along u to the chord between the crossings; r1² − r2² is taken
+        // as a product so that it keeps its digits when the radii are close.
+        const double along = 0.5 * (d + (r1 - r2) * (r1 + r2) / d);
+        const double half = triangleHeight(d, r1, r2);
         const AcGePoint2d base = m_centre + u * along;
         gemath::keepCommonPoint(base + u.perpVector() * half, *this, arc, tol, n, p1, p2);
         gemath::keepCommonPoint(base - u.perpVector() * half, *this, arc, tol, n, p1, p2);

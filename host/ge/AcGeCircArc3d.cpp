@@ -125,19 +125,32 @@ double AcGeCircArc3d::paramOf(const AcGePoint3d& point, const AcGeTol& tol) cons
     return m_arc.paramOf(toLocal(point).convert2d(), tol);
 }
 
+double AcGeCircArc3d::crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction,
+                                   const AcGeTol& tol) const {
+    const AcGeVector3d local = toLocal(direction);
+    const AcGeLine2d shadow(toLocal(point).convert2d(), AcGeVector2d(local.x, local.y));
+    const double offset = shadow.distanceTo(AcGePoint2d::kOrigin);
+    const double radius = m_arc.radius();
+    if (!(offset < radius - tol.equalPoint())) return 1.0;
+    const double ratio = offset / radius;
+    return std::sqrt(1.0 - ratio * ratio);
+}
+
 template <class Other>
 void AcGeCircArc3d::crossInPlane(const AcGePoint3d& point, const AcGeVector3d& direction,
                                  const Other& other, const AcGeTol& tol, int& n, AcGePoint3d& p1,
                                  AcGePoint3d& p2) const {
     const AcGeVector3d localDirection = toLocal(direction);
-    const AcGeLine2d line(toLocal(point).convert2d(),
-                          AcGeVector2d(localDirection.x, localDirection.y));
+    const AcGeLine2d shadow(toLocal(point).convert2d(),
+                            AcGeVector2d(localDirection.x, localDirection.y));
     const AcGeCircArc2d circle(AcGePoint2d::kOrigin, m_arc.radius());
     int found = 0;
-    AcGePoint2d q1, q2;
-    circle.intersectWith(line, found, q1, q2, tol);
-    if (found >= 1) gemath::keepCommonPoint(toWorld(q1), *this, other, tol, n, p1, p2);
-    if (found == 2) gemath::keepCommonPoint(toWorld(q2), *this, other, tol, n, p1, p2);
+    AcGePoint2d q[2];
+    circle.intersectWith(shadow, found, q[0], q[1], tol);
+    for (int i = 0; i < found; ++i) {
+        const AcGePoint3d lifted = point + direction * shadow.paramOf(q[i]);
+        gemath::keepCommonPoint(lifted, *this, other, tol, n, p1, p2);
+    }
 }
 
 bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& n, AcGePoint3d& p1,
@@ -146,14 +159,19 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& n, AcGePoint
     if (isDegenerate() || line.isDegenerate(tol)) return false;
     const AcGeVector3d u = line.direction();
     const AcGePoint3d base = line.pointOnLine();
-    const double heightAlong = u.dotProduct(m_normal);
-    if (std::fabs(heightAlong) <= tol.equalVector()) {
-        // Parallel to the arc's plane: crossings only when the line lies in it.
-        if (std::fabs(toLocal(base).z) <= tol.equalPoint())
-            crossInPlane(base, u, line, tol, n, p1, p2);
-    } else {
-        const AcGePoint3d pierce = base + u * (-toLocal(base).z / heightAlong);
+    // A crossing is found either where the line pierces the plane or where its shadow in
+    // the plane crosses the circle. Either way its error is a rounding error divided by
+    // the sine of the angle it is found at: the line's rise out of the plane, or the
+    // shadow's crossing angle times the shadow's length. The larger sine wins, so a line
+    // in or nearly in the plane is crossed by its shadow.
+    const AcGeVector3d local = toLocal(u);
+    const double rise = local.z;
+    const double run = std::hypot(local.x, local.y);
+    if (std::fabs(rise) > run * crossingSine(base, u, tol)) {
+        const AcGePoint3d pierce = base + u * (-toLocal(base).z / rise);
         gemath::keepCommonPoint(pierce, *this, line, tol, n, p1, p2);
+    } else {
+        crossInPlane(base, u, line, tol, n, p1, p2);
     }
     return n > 0;
 }
@@ -175,11 +193,17 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& n, AcGePoint3d&
         return n > 0;
     }
     // The common line of the two planes: along n1 × n2 through the point nearest the
-    // centre of this arc that lies in both planes.
+    // centre of this arc that lies in both planes. Every crossing is where the line meets
+    // both circles. A point found on a circle that the line meets at a shallow angle is
+    // poorly placed along the line, so the crossings are taken on the circle it meets more
+    // steeply (a line meets a circle at the same angle at both points).
     const AcGeVector3d along = m_normal.crossProduct(arc.m_normal).normal();
     const AcGeVector3d inMine = m_normal.crossProduct(along);  // in this plane, across the line
     const double height = (m_centre - arc.m_centre).dotProduct(arc.m_normal);
     const AcGePoint3d onBoth = m_centre - inMine * (height / inMine.dotProduct(arc.m_normal));
-    crossInPlane(onBoth, along, arc, tol, n, p1, p2);
+    if (crossingSine(onBoth, along, tol) >= arc.crossingSine(onBoth, along, tol))
+        crossInPlane(onBoth, along, arc, tol, n, p1, p2);
+    else
+        arc.crossInPlane(onBoth, along, *this, tol, n, p1, p2);
     return n > 0;
 }

@@ -78,8 +78,15 @@ class AcGeCircArc3d : public AcGeCurve3d {
     AcGePoint3d toLocal(const AcGePoint3d& point) const;
     AcGeVector3d toLocal(const AcGeVector3d& vector) const;
     AcGePoint3d toWorld(const AcGePoint2d& local) const;
-    // The crossings of this arc's full circle with the line (point, direction) of its
-    // plane, kept when they lie on this arc and on `other`.
+    // How well the shadow in this plane of the line (point, direction) places its crossings
+    // with the full circle: the sine of the angle at which it crosses the circle. A shadow
+    // that only touches the circle (or misses it) gives 1: its one candidate, the foot of
+    // the centre, is hardly moved by rounding.
+    double crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction,
+                        const AcGeTol& tol) const;
+    // The crossings of this arc's full circle with the shadow in its plane of the line
+    // (point, direction), lifted back onto the line and kept when they lie on this arc and
+    // on `other`.
     template <class Other>
     void crossInPlane(const AcGePoint3d& point, const AcGeVector3d& direction, const Other& other,
                       const AcGeTol& tol, int& n, AcGePoint3d& p1, AcGePoint3d& p2) const;

@@ -15,7 +15,7 @@ AcGeVector2d& AcGeVector2d::set(double xx, double yy) {
     return *this;
 }
 
-double AcGeVector2d::length() const { return std::hypot(x, y); }
+double AcGeVector2d::length() const { return std::sqrt(lengthSqrd()); }
 
 AcGeVector2d AcGeVector2d::normal(const AcGeTol& tol) const {
     AcGeVector2d unit(*this);

@@ -21,8 +21,7 @@ class AcGiMaterialColor {
     const AcCmEntityColor& color() const { return m_color; }
 
     bool operator==(const AcGiMaterialColor& other) const {
-        return m_method == other.m_method && m_factor == other.m_factor &&
-               m_color == other.m_color;
+        return m_method == other.m_method && m_factor == other.m_factor && m_color == other.m_color;
     }
     bool operator!=(const AcGiMaterialColor& other) const { return !(*this == other); }
 

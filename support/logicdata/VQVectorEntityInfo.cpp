@@ -1,0 +1,3 @@
+#include "support/logicdata/VQVectorEntityInfo.h"
+
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo, CObject)

@@ -1,0 +1,7 @@
+#include "support/logicdata/VQVectorEntityInfo_Bian.h"
+
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_Bian, CObject)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_Line, CVQVectorEntityInfo_Bian)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_Clrcle, CVQVectorEntityInfo_Bian)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_ArcDD, CVQVectorEntityInfo_Bian)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_XHNBian, CVQVectorEntityInfo_Bian)

@@ -1,0 +1,13 @@
+#include "support/logicdata/VQVectorEntityInfo_SimEnt.h"
+
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_SimEnt, CObject)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_BianEnt, CVQVectorEntityInfo_SimEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_JM, CVQVectorEntityInfo_BianEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_ZUI, CVQVectorEntityInfo_BianEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_ZHU, CVQVectorEntityInfo_BianEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_TaiEnt, CVQVectorEntityInfo_SimEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_TAI, CVQVectorEntityInfo_TaiEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_SpecTAI, CVQVectorEntityInfo_TaiEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_YZ, CVQVectorEntityInfo_SimEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_QIU, CVQVectorEntityInfo_SimEnt)
+IMPLEMENT_DYNAMIC(CVQVectorEntityInfo_CFT, CVQVectorEntityInfo_SimEnt)
