@@ -307,15 +307,8 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
 vqdb::CurvePiece AcDbPolyline::segmentPiece(unsigned int index, const AcGeMatrix3d& toWorld) const {
     const Vertex& a = m_vertices[index];
     const Vertex& b = m_vertices[nextIndex(index)];
-    const AcGePoint3d start = toWorld * AcGePoint3d(a.x, a.y, m_elevation);
-    const AcGePoint3d end = toWorld * AcGePoint3d(b.x, b.y, m_elevation);
-    const AcGeCircArc2d arc(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), a.bulge);
-    if (a.bulge == 0.0 || arc.isDegenerate()) return vqdb::CurvePiece::segment(start, end);
-    const AcGePoint3d centre = toWorld * AcGePoint3d(arc.center().x, arc.center().y, m_elevation);
-    // A clockwise arc runs counter-clockwise about the opposite normal.
-    const AcGeVector3d normal = a.bulge > 0.0 ? m_normal : -m_normal;
-    return vqdb::CurvePiece::arc(centre, normal, arc.radius(), (start - centre).normal(), 0.0,
-                                 4.0 * std::atan(std::fabs(a.bulge)));
+    return vqdb::bulgeEdge(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), a.bulge, m_elevation,
+                           m_normal, toWorld);
 }
 
 vqdb::CurvePath AcDbPolyline::curvePath(bool extend) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -225,6 +226,18 @@ bool closestOnPieces(const PieceList& pieces, const AcGePoint3d& p, PieceHit& hi
         }
     }
     return found;
+}
+
+CurvePiece bulgeEdge(const AcGePoint2d& a, const AcGePoint2d& b, double bulge, double elevation,
+                     const AcGeVector3d& normal, const AcGeMatrix3d& toWorld) {
+    const AcGePoint3d start = toWorld * AcGePoint3d(a.x, a.y, elevation);
+    const AcGePoint3d end = toWorld * AcGePoint3d(b.x, b.y, elevation);
+    if (bulge == 0.0) return CurvePiece::segment(start, end);
+    const AcGeCircArc2d arc(a, b, bulge);
+    if (arc.isDegenerate()) return CurvePiece::segment(start, end);
+    const AcGePoint3d centre = toWorld * AcGePoint3d(arc.center().x, arc.center().y, elevation);
+    return CurvePiece::arc(centre, bulge > 0.0 ? normal : -normal, arc.radius(),
+                           (start - centre).normal(), 0.0, 4.0 * std::atan(std::fabs(bulge)));
 }
 
 bool transformPlane(const AcGeMatrix3d& m, const AcGeVector3d& unitNormal, PlaneImage& image) {

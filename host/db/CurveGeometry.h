@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace vqdb {
@@ -97,6 +98,13 @@ struct PieceHit {
     double distance = kInfinity;
 };
 bool closestOnPieces(const PieceList& pieces, const AcGePoint3d& p, PieceHit& hit);
+
+// The edge from a to b with this bulge, in the plane of `normal` at `elevation` (object
+// coordinates mapped by `toWorld`, the plane's frame): a segment with parameter 0 to 1, or
+// an arc about the normal (the opposite normal when clockwise) from 0 to its included
+// angle.
+CurvePiece bulgeEdge(const AcGePoint2d& a, const AcGePoint2d& b, double bulge, double elevation,
+                     const AcGeVector3d& normal, const AcGeMatrix3d& toWorld);
 
 // What a matrix does to a plane with this unit normal: the image of the normal (made
 // unit), the factor by which lengths in the plane scale, and whether curves of the plane
