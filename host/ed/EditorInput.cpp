@@ -33,7 +33,7 @@ int CopyText(const std::wstring& text, wchar_t* result, std::size_t length) {
     return count < text.size() ? RTINPUTTRUNCATED : RTNORM;
 }
 
-// A typed text that is a whole number, read as the host reads numbers.
+// Typed text that is one number, with blanks around it allowed.
 bool ParseReal(const std::wstring& text, double& value) {
     if (text.empty()) return false;
     wchar_t* end = nullptr;
