@@ -254,6 +254,9 @@ TEST_F(TableContainers, AFailedStoreKeepsWhatWasStored) {
         FillRows(changed, 1, 9);
         EXPECT_FALSE(store(kind, changed));
         EXPECT_NE(std::wstring(lastError.GetString()).find(L"RebarRows"), std::wstring::npos);
+        CArxDbgHandle cleared(new RebarTable());
+        EXPECT_FALSE(store(kind, cleared));
+        EXPECT_EQ(recordCount(kind), 1);
         bool loaded = true;
         EXPECT_EQ(load(kind, L"RebarRows", &loaded)->getRowCount(), 0);
         EXPECT_FALSE(loaded);
