@@ -1,0 +1,55 @@
+#pragma once
+// Drawing helpers for the ARX base library's tests: lines appended straight to model space
+// (so that tests of other functions do not go through CGUtilDb) and entity state read back.
+
+#include <gtest/gtest.h>
+
+#include "host/db/AcDbBlockTable.h"
+#include "host/db/AcDbDatabase.h"
+#include "host/db/AcDbLine.h"
+#include "tests/support/HostSession.h"
+
+namespace arxtest {
+
+inline AcDbObjectId AppendLine(AcDbDatabase* database, const AcGePoint3d& start = {0, 0, 0},
+                               const AcGePoint3d& end = {100, 0, 0}) {
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* modelSpace = nullptr;
+    AcDbObjectId id;
+    EXPECT_EQ(database->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, modelSpace, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    auto* line = new AcDbLine(start, end);
+    EXPECT_EQ(modelSpace->appendAcDbEntity(id, line), Acad::eOk);
+    line->close();
+    modelSpace->close();
+    return id;
+}
+
+inline AcDbObjectIdArray AppendLines(AcDbDatabase* database, int count) {
+    AcDbObjectIdArray ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(AppendLine(database, AcGePoint3d(0, 10.0 * i, 0), AcGePoint3d(50, 10.0 * i, 0)));
+    return ids;
+}
+
+// Reads one property of an entity opened for read; `fallback` when it does not open.
+template <class Read>
+auto EntityState(AcDbObjectId id, Read read, decltype(read(std::declval<AcDbEntity&>())) fallback) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return fallback;
+    const auto value = read(*entity);
+    entity->close();
+    return value;
+}
+
+inline bool IsHighlighted(AcDbObjectId id) {
+    return EntityState(
+        id, [](AcDbEntity& e) { return e.isHighlighted(); }, false);
+}
+inline bool IsVisible(AcDbObjectId id) {
+    return EntityState(
+        id, [](AcDbEntity& e) { return e.visibility() == AcDb::kVisible; }, false);
+}
+
+}  // namespace arxtest
