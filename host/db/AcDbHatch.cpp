@@ -326,7 +326,8 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
     assertWriteEnabled();
     invalidateLines();
     std::vector<std::vector<AcGePoint2d>> polygons;
-    for (const vqdb::HatchLoop* loop : boundaryLoops()) polygons.push_back(vqdb::flattenLoop(*loop));
+    for (const vqdb::HatchLoop* loop : boundaryLoops())
+        polygons.push_back(vqdb::flattenLoop(*loop));
     for (const vqdb::PatternLine& family : patternLines()) {
         if (!vqdb::clipPatternLines(polygons, family, kMaxHatchLines, m_lines)) {
             invalidateLines();
@@ -361,8 +362,8 @@ Acad::ErrorStatus AcDbHatch::transformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
     vqdb::PlaneImage image;
     if (!vqdb::transformPlane(transform, m_normal, image)) return Acad::eNotApplicable;
-    const AcGeMatrix3d map = AcGeMatrix3d::worldToPlane(image.normal) * transform *
-                             AcGeMatrix3d::planeToWorld(m_normal);
+    const AcGeMatrix3d map =
+        AcGeMatrix3d::worldToPlane(image.normal) * transform * AcGeMatrix3d::planeToWorld(m_normal);
     const AcGeVector3d patternDirection =
         map * AcGeVector3d(std::cos(m_patternAngle), std::sin(m_patternAngle), 0.0);
     m_elevation = (map * AcGePoint3d(0.0, 0.0, m_elevation)).z;
@@ -576,15 +577,33 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     while (!cursor.done() && status == Acad::eOk) {
         const resbuf& item = cursor.take();
         switch (item.restype) {
-            case 10: read.m_elevation = item.resval.rpoint[2]; break;
-            case 210: read.m_normal = vqdb::vectorOf(item); break;
-            case 2: read.m_patternName = item.resval.rstring != nullptr ? item.resval.rstring : L""; break;
-            case 71: read.m_associative = item.resval.rint != 0; break;
-            case 75: style = item.resval.rint; break;
-            case 76: type = item.resval.rint; break;
-            case 52: read.m_patternAngle = vqdb::radiansOf(item.resval.rreal); break;
-            case 41: spacingOrScale = item.resval.rreal; break;
-            case 77: read.m_patternDouble = item.resval.rint != 0; break;
+            case 10:
+                read.m_elevation = item.resval.rpoint[2];
+                break;
+            case 210:
+                read.m_normal = vqdb::vectorOf(item);
+                break;
+            case 2:
+                read.m_patternName = item.resval.rstring != nullptr ? item.resval.rstring : L"";
+                break;
+            case 71:
+                read.m_associative = item.resval.rint != 0;
+                break;
+            case 75:
+                style = item.resval.rint;
+                break;
+            case 76:
+                type = item.resval.rint;
+                break;
+            case 52:
+                read.m_patternAngle = vqdb::radiansOf(item.resval.rreal);
+                break;
+            case 41:
+                spacingOrScale = item.resval.rreal;
+                break;
+            case 77:
+                read.m_patternDouble = item.resval.rint != 0;
+                break;
             case 91:
                 for (std::int32_t k = 0; k < item.resval.rlong && status == Acad::eOk; ++k) {
                     const resbuf* flags = nullptr;
@@ -607,7 +626,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
                 // Seed points follow their count; they are not kept.
                 for (std::int32_t k = 0; k < item.resval.rlong; ++k) cursor.optional(10);
                 break;
-            default: break;  // the pattern's own lines (53 to 79) follow from its name
+            default:
+                break;  // the pattern's own lines (53 to 79) follow from its name
         }
     }
     if (status != Acad::eOk) return status;

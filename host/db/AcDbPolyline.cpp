@@ -304,8 +304,7 @@ Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
     return Acad::eOk;
 }
 
-vqdb::CurvePiece AcDbPolyline::segmentPiece(unsigned int index,
-                                            const AcGeMatrix3d& toWorld) const {
+vqdb::CurvePiece AcDbPolyline::segmentPiece(unsigned int index, const AcGeMatrix3d& toWorld) const {
     const Vertex& a = m_vertices[index];
     const Vertex& b = m_vertices[nextIndex(index)];
     return vqdb::bulgeEdge(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), a.bulge, m_elevation,

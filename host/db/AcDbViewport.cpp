@@ -251,16 +251,35 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
     std::int16_t state = 0, number = 0;
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         switch (item.restype) {
-            case 10: centre = vqdb::pointOf(item); break;
-            case 40: width = item.resval.rreal; break;
-            case 41: height = item.resval.rreal; break;
-            case 68: state = item.resval.rint; break;
-            case 69: number = item.resval.rint; break;
-            case 12: viewCenter.set(item.resval.rpoint[0], item.resval.rpoint[1]); break;
-            case 16: direction = vqdb::vectorOf(item); break;
-            case 17: target = vqdb::pointOf(item); break;
-            case 45: viewHeight = item.resval.rreal; break;
-            default: break;
+            case 10:
+                centre = vqdb::pointOf(item);
+                break;
+            case 40:
+                width = item.resval.rreal;
+                break;
+            case 41:
+                height = item.resval.rreal;
+                break;
+            case 68:
+                state = item.resval.rint;
+                break;
+            case 69:
+                number = item.resval.rint;
+                break;
+            case 12:
+                viewCenter.set(item.resval.rpoint[0], item.resval.rpoint[1]);
+                break;
+            case 16:
+                direction = vqdb::vectorOf(item);
+                break;
+            case 17:
+                target = vqdb::pointOf(item);
+                break;
+            case 45:
+                viewHeight = item.resval.rreal;
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });

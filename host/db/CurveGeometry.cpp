@@ -232,8 +232,9 @@ CurvePiece bulgeEdge(const AcGePoint2d& a, const AcGePoint2d& b, double bulge, d
                      const AcGeVector3d& normal, const AcGeMatrix3d& toWorld) {
     const AcGePoint3d start = toWorld * AcGePoint3d(a.x, a.y, elevation);
     const AcGePoint3d end = toWorld * AcGePoint3d(b.x, b.y, elevation);
+    if (bulge == 0.0) return CurvePiece::segment(start, end);
     const AcGeCircArc2d arc(a, b, bulge);
-    if (bulge == 0.0 || arc.isDegenerate()) return CurvePiece::segment(start, end);
+    if (arc.isDegenerate()) return CurvePiece::segment(start, end);
     const AcGePoint3d centre = toWorld * AcGePoint3d(arc.center().x, arc.center().y, elevation);
     return CurvePiece::arc(centre, bulge > 0.0 ? normal : -normal, arc.radius(),
                            (start - centre).normal(), 0.0, 4.0 * std::atan(std::fabs(bulge)));

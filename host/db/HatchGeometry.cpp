@@ -114,7 +114,8 @@ bool clipPatternLines(const std::vector<std::vector<AcGePoint2d>>& polygons,
             for (double k = first; k <= last; k += 1.0) {
                 const double h = h0 + k * spacing;
                 const AcGePoint2d at = p + (q - p) * ((h - hp) / (hq - hp));
-                crossings.push_back({static_cast<long long>(k), (at - AcGePoint2d::kOrigin).dotProduct(along)});
+                crossings.push_back(
+                    {static_cast<long long>(k), (at - AcGePoint2d::kOrigin).dotProduct(along)});
             }
         }
     }
