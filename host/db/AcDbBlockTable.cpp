@@ -15,6 +15,24 @@ ACRX_HOST_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, L"TABLE",
 ACRX_HOST_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, L"BLOCK_RECORD",
                          &vqdb::NewObject<AcDbBlockTableRecord>);
 
+namespace {
+
+// The record an appended entity keeps: its own when it is of this database, the record of
+// the same name here when it names another database's, `fallback` otherwise.
+AcDbObjectId AdoptRecord(AcDbObjectId record, AcDbDatabase* db, AcDbObjectId tableId,
+                         AcDbObjectId fallback) {
+    if (!record.isNull() && record.database() == db) return record;
+    const auto* named = AcDbSymbolTableRecord::cast(vqdb::ObjectAccess::peek(record));
+    const auto* table = AcDbSymbolTable::cast(vqdb::ObjectAccess::peek(tableId));
+    if (named != nullptr && table != nullptr) {
+        const AcDbObjectId same = table->findName(named->name());
+        if (!same.isNull()) return same;
+    }
+    return fallback;
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
     AcDbObjectId unused;
     return appendAcDbEntity(unused, entity);
@@ -29,8 +47,11 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     if (const vqdb::ForcedFailures* failures = db->forcedFailuresIfAny()) {
         if (failures->appendStatus != Acad::eOk) return failures->appendStatus;
     }
-    if (entity->layerId().isNull()) entity->setLayer(db->clayer());
-    if (entity->linetypeId().isNull()) entity->setLinetype(db->celtype());
+    const AcDbObjectId layer = AdoptRecord(entity->layerId(), db, db->layerTableId(), db->clayer());
+    const AcDbObjectId linetype =
+        AdoptRecord(entity->linetypeId(), db, db->linetypeTableId(), db->celtype());
+    if (layer != entity->layerId()) entity->setLayer(layer, true, true);
+    if (linetype != entity->linetypeId()) entity->setLinetype(linetype);
     const Acad::ErrorStatus status = db->addAcDbObject(id, entity);
     if (status != Acad::eOk) return status;
     vqdb::ObjectAccess::setOwner(*entity, objectId());

@@ -4,6 +4,7 @@
 
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDictionary.h"
+#include "host/db/AcDbGroup.h"
 #include "host/db/AcDbMaterial.h"
 #include "host/db/AcDbSymbolTableRecords.h"
 #include "host/db/AcDbVisualStyle.h"
@@ -112,6 +113,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     object->m_stub = stub;
     object->m_writeOpen = true;
     id = AcDbObjectId(stub);
+    // A group made outside the database links the members it was given now.
+    if (const AcDbGroup* group = AcDbGroup::cast(object)) group->linkAllMembers();
     return Acad::eOk;
 }
 

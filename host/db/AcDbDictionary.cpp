@@ -40,15 +40,20 @@ Acad::ErrorStatus AcDbDictionary::getAt(const wchar_t* name, AcDbObject*& object
     return status == Acad::eOk ? acdbOpenAcDbObject(object, id, mode) : status;
 }
 
+const wchar_t* AcDbDictionary::keyOf(AcDbObjectId id) const {
+    if (id.isNull() || id.isErased()) return nullptr;
+    for (const auto& entry : m_entries) {
+        if (entry.second == id) return entry.first.c_str();
+    }
+    return nullptr;
+}
+
 Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, CString& name) const {
     assertReadEnabled();
-    for (const auto& entry : m_entries) {
-        if (entry.second == id && !id.isErased()) {
-            name = CString(entry.first);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eKeyNotFound;
+    const wchar_t* key = keyOf(id);
+    if (key == nullptr) return Acad::eKeyNotFound;
+    name = CString(key);
+    return Acad::eOk;
 }
 
 bool AcDbDictionary::has(const wchar_t* name) const {

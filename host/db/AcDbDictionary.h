@@ -29,6 +29,8 @@ class AcDbDictionary : public AcDbObject {
     // for owners.
     AcDbObjectId entryId(const wchar_t* name) const;
     int liveEntryCount() const;
+    // The key of a live entry (kept by the dictionary), or null.
+    const wchar_t* keyOf(AcDbObjectId id) const;
 
     // Files an object under a name; an object outside any database is added to the
     // dictionary's database (it is then open for write and the caller closes it). An entry

@@ -101,6 +101,22 @@ void vqdb::ObjectAccess::eraseOwned(AcDbObjectId id, bool erasing, bool permanen
     if (id.stub()->permanentlyErased && !isOpen(*object)) delete object;
 }
 
+AcDbObject* vqdb::ObjectAccess::openForChange(AcDbObjectId id, bool& opened,
+                                              Acad::ErrorStatus& status) {
+    opened = false;
+    AcDbObject* object = nullptr;
+    status = acdbOpenAcDbObject(object, id, AcDb::kForWrite);
+    if (status == Acad::eOk) {
+        opened = true;
+        return object;
+    }
+    if (status == Acad::eWasOpenForWrite && peek(id) != nullptr && peek(id)->m_writeOpen) {
+        status = Acad::eOk;
+        return peek(id);
+    }
+    return nullptr;
+}
+
 void vqdb::ObjectAccess::addReactorUnchecked(AcDbObject& object, AcDbObjectId reactor) {
     if (reactor.isNull() || object.hasPersistentReactor(reactor)) return;
     object.extras().reactors.append(EncodeReactor(reactor));

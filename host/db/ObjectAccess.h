@@ -34,6 +34,10 @@ struct ObjectAccess {
     // Erases or unerases an object that its owner erases with itself, without opening it;
     // an object erased for good that is not open is deleted at once.
     static void eraseOwned(AcDbObjectId id, bool erasing, bool permanently);
+    // Opens an object for write for a short change made on a caller's behalf: through a
+    // write open (then `opened` is true and the caller closes it), or as it is when someone
+    // holds it open for write already. Null, with the status, when it cannot be changed.
+    static AcDbObject* openForChange(AcDbObjectId id, bool& opened, Acad::ErrorStatus& status);
     // Persistent reactors changed by an owner without opening the object.
     static void addReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);
     static void removeReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);

@@ -72,6 +72,31 @@ TEST(Entity, EntitiesOutsideADatabaseUseTheWorkingDatabase) {
     vqdb::SetWorkingDatabase(nullptr);
 }
 
+TEST(Entity, AppendedEntitiesTakeRecordsOfTheirNewDatabase) {
+    AcDbDatabase source;
+    AddLayer(source, L"Shared");
+    AddLayer(source, L"OnlyThere");
+    AcDbDatabase target;
+    const AcDbObjectId shared = AddLayer(target, L"SHARED");
+    vqdb::SetWorkingDatabase(&source);
+    auto* a = new TestSegment;
+    auto* b = new TestSegment;
+    ASSERT_EQ(a->setLayer(L"Shared"), Acad::eOk);
+    ASSERT_EQ(b->setLayer(L"OnlyThere"), Acad::eOk);
+    ASSERT_EQ(b->setLinetype(L"Continuous"), Acad::eOk);
+    vqdb::SetWorkingDatabase(nullptr);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, target.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(a), Acad::eOk);
+    ASSERT_EQ(space->appendAcDbEntity(b), Acad::eOk);
+    space->close();
+    EXPECT_EQ(a->layerId(), shared);
+    EXPECT_EQ(b->layerId(), target.clayer());
+    EXPECT_EQ(b->linetypeId(), target.continuousLinetype());
+    a->close();
+    b->close();
+}
+
 TEST(Entity, ColoursLinetypesVisibilityHighlight) {
     AcDbDatabase db;
     TestSegment segment;
