@@ -22,7 +22,8 @@ class AcDbDxfFiler : public AcRxObject {
     ACRX_DECLARE_MEMBERS(AcDbDxfFiler);
     ~AcDbDxfFiler() override = default;
 
-    // Precision of reals: kDfltPrec uses the filer's precision().
+    // Precision of reals: digits after the decimal point; kMaxPrec or more writes the
+    // shortest text that reads back as the same double; kDfltPrec uses precision().
     enum { kDfltPrec = -1, kMaxPrec = 16 };
 
     virtual Acad::ErrorStatus filerStatus() const { return m_status; }
@@ -31,7 +32,7 @@ class AcDbDxfFiler : public AcRxObject {
     virtual void resetFilerStatus();
     // The database whose objects the stream names (null when it names none).
     virtual AcDbDatabase* database() const { return nullptr; }
-    // Digits after the decimal point of reals written with kDfltPrec.
+    // The precision of reals written with kDfltPrec (kMaxPrec unless set).
     virtual int precision() const { return m_precision; }
     virtual void setPrecision(int digits) { m_precision = digits; }
 
@@ -89,7 +90,9 @@ class AcDbDxfFiler : public AcRxObject {
     Acad::ErrorStatus writeAngle(int code, double value, int prec = kDfltPrec) {
         return writeDouble(code, value, prec);
     }
-    Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int prec = kDfltPrec);
+    // A 2D point (x and y only; files write no z group for it).
+    virtual Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value,
+                                           int prec = kDfltPrec);
     Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& value, int prec = kDfltPrec);
     Acad::ErrorStatus writeVector2d(int code, const AcGeVector2d& value, int prec = kDfltPrec);
     Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& value, int prec = kDfltPrec);

@@ -40,8 +40,19 @@ void AcDbMemoryDwgFiler::setBytes(const std::uint8_t* data, std::size_t size) {
     rewind();
 }
 
+void AcDbMemoryDwgFiler::setBytes(std::vector<std::uint8_t>&& bytes) {
+    m_bytes = std::move(bytes);
+    rewind();
+}
+
+void AcDbMemoryDwgFiler::clear() {
+    m_bytes.clear();
+    rewind();
+}
+
 void AcDbMemoryDwgFiler::rewind() {
     m_position = 0;
+    m_failurePosition = 0;
     m_status = Acad::eOk;
 }
 
@@ -51,8 +62,16 @@ void AcDbMemoryDwgFiler::put(Kind kind, const void* data, std::size_t size) {
     m_bytes.insert(m_bytes.end(), p, p + size);
 }
 
+void AcDbMemoryDwgFiler::setFilerStatus(Acad::ErrorStatus status) {
+    if (m_status == Acad::eOk && status != Acad::eOk) m_failurePosition = m_position;
+    m_status = status;
+}
+
 Acad::ErrorStatus AcDbMemoryDwgFiler::fail() {
-    if (m_status == Acad::eOk) m_status = Acad::eFilerError;
+    if (m_status == Acad::eOk) {
+        m_status = Acad::eFilerError;
+        m_failurePosition = m_position;
+    }
     return m_status;
 }
 
@@ -262,7 +281,8 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::writeBytes(const void* buffer, std::uint32
     return m_status;
 }
 
-Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, const AcDbObjectId& id) {
+Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, const AcDbObjectId& written) {
+    const AcDbObjectId id = m_translate && !written.isNull() ? m_translate(written) : written;
     const AcDbDatabase* db = id.database();
     const std::uint64_t item[2] = {id.handle().value(), db ? db->serialNumber() : 0};
     put(kind, item, sizeof item);

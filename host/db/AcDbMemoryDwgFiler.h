@@ -4,9 +4,11 @@
 // fails with eFilerError and never reads outside the buffer. Object ids are stored as the
 // handle and the serial number of their database; a filer with a target database resolves
 // every handle in that database instead (creating ids for handles not seen yet), which is
-// how a drawing read from a file gets its ids.
+// how a drawing read from a file gets its ids. An id translation set for writing maps ids
+// onto those of another database (cloning, moving objects between databases).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/db/AcDbDwgFiler.h"
@@ -21,13 +23,23 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     // file) and rewinds.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
     void setBytes(const std::uint8_t* data, std::size_t size);
+    void setBytes(std::vector<std::uint8_t>&& bytes);
+    // Empties the stream (keeping its memory for the next object) and rewinds.
+    void clear();
     // Back to the first item; the status is reset.
     void rewind();
+    // Ids written pass through `translate` first (objects copied into another database or
+    // cloned); without it they are written as they are.
+    using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&)>;
+    void setIdTranslation(IdTranslation translate) { m_translate = std::move(translate); }
     bool atEnd() const { return m_position >= m_bytes.size(); }
+    // The byte offset of the next item, and of the item whose read failed first.
+    std::size_t position() const { return m_position; }
+    std::size_t failurePosition() const { return m_failurePosition; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return m_type; }
-    void setFilerStatus(Acad::ErrorStatus status) override { m_status = status; }
+    void setFilerStatus(Acad::ErrorStatus status) override;
     void resetFilerStatus() override { m_status = Acad::eOk; }
     AcDbDatabase* database() const override { return m_target; }
 
@@ -92,7 +104,9 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
 
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_position = 0;
+    std::size_t m_failurePosition = 0;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::FilerType m_type;
     AcDbDatabase* m_target;
+    IdTranslation m_translate;
 };

@@ -125,11 +125,15 @@ double AcGeCircArc3d::paramOf(const AcGePoint3d& point, const AcGeTol& tol) cons
     return m_arc.paramOf(toLocal(point).convert2d(), tol);
 }
 
-double AcGeCircArc3d::crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction) const {
+double AcGeCircArc3d::crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction,
+                                   const AcGeTol& tol) const {
     const AcGeVector3d local = toLocal(direction);
     const AcGeLine2d shadow(toLocal(point).convert2d(), AcGeVector2d(local.x, local.y));
-    const double offset = shadow.distanceTo(AcGePoint2d::kOrigin) / m_arc.radius();
-    return std::sqrt(std::fmax(0.0, 1.0 - offset * offset));
+    const double offset = shadow.distanceTo(AcGePoint2d::kOrigin);
+    const double radius = m_arc.radius();
+    if (!(offset < radius - tol.equalPoint())) return 1.0;
+    const double ratio = offset / radius;
+    return std::sqrt(1.0 - ratio * ratio);
 }
 
 template <class Other>
@@ -163,7 +167,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& n, AcGePoint
     const AcGeVector3d local = toLocal(u);
     const double rise = local.z;
     const double run = std::hypot(local.x, local.y);
-    if (std::fabs(rise) > run * crossingSine(base, u)) {
+    if (std::fabs(rise) > run * crossingSine(base, u, tol)) {
         const AcGePoint3d pierce = base + u * (-toLocal(base).z / rise);
         gemath::keepCommonPoint(pierce, *this, line, tol, n, p1, p2);
     } else {
@@ -197,7 +201,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& n, AcGePoint3d&
     const AcGeVector3d inMine = m_normal.crossProduct(along);  // in this plane, across the line
     const double height = (m_centre - arc.m_centre).dotProduct(arc.m_normal);
     const AcGePoint3d onBoth = m_centre - inMine * (height / inMine.dotProduct(arc.m_normal));
-    if (crossingSine(onBoth, along) >= arc.crossingSine(onBoth, along))
+    if (crossingSine(onBoth, along, tol) >= arc.crossingSine(onBoth, along, tol))
         crossInPlane(onBoth, along, arc, tol, n, p1, p2);
     else
         arc.crossInPlane(onBoth, along, *this, tol, n, p1, p2);

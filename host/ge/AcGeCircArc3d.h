@@ -78,9 +78,12 @@ class AcGeCircArc3d : public AcGeCurve3d {
     AcGePoint3d toLocal(const AcGePoint3d& point) const;
     AcGeVector3d toLocal(const AcGeVector3d& vector) const;
     AcGePoint3d toWorld(const AcGePoint2d& local) const;
-    // The sine of the angle at which the shadow in this plane of the line (point, direction)
-    // crosses the full circle; 0 when it touches or misses it.
-    double crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction) const;
+    // How well the shadow in this plane of the line (point, direction) places its crossings
+    // with the full circle: the sine of the angle at which it crosses the circle. A shadow
+    // that only touches the circle (or misses it) gives 1: its one candidate, the foot of
+    // the centre, is hardly moved by rounding.
+    double crossingSine(const AcGePoint3d& point, const AcGeVector3d& direction,
+                        const AcGeTol& tol) const;
     // The crossings of this arc's full circle with the shadow in its plane of the line
     // (point, direction), lifted back onto the line and kept when they lie on this arc and
     // on `other`.

@@ -1,8 +1,9 @@
+#include "host/ed/Drag.h"
+
 #include <gtest/gtest.h>
 
 #include "Drawing.h"
 #include "host/db/AcDbLine.h"
-#include "host/ed/Drag.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/GrDraw.h"
 #include "host/ed/InputScript.h"

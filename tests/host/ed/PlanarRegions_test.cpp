@@ -1,11 +1,11 @@
+#include "host/ed/PlanarRegions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "host/ed/PlanarRegions.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ std::vector<Case> Cases() {
     cases.push_back({"ring round the island", nested, {10, 10}, true, 10000, 4, 1});
     cases.push_back({"outside everything", nested, {200, 10}, false, 0, 0, 0});
 
-    const std::vector<BulgeEdge> hash = {{{0, 10}, {30, 10}, 0}, {{0, 20}, {30, 20}, 0},
-                                         {{10, 0}, {10, 30}, 0}, {{20, 0}, {20, 30}, 0}};
+    const std::vector<BulgeEdge> hash = {{{0, 10}, {30, 10}, 0},
+                                         {{0, 20}, {30, 20}, 0},
+                                         {{10, 0}, {10, 30}, 0},
+                                         {{20, 0}, {20, 30}, 0}};
     cases.push_back({"middle of crossing lines", hash, {15, 15}, true, 100, 4, 0});
     cases.push_back({"between loose ends", hash, {5, 15}, false, 0, 0, 0});
 
@@ -110,9 +112,9 @@ TEST(PlanarRegions, LoopsRunCounterClockwiseFromTheLowestLeftVertex) {
 TEST(PlanarRegions, IslandsAreOnlyThoseDirectlyInside) {
     std::vector<BulgeEdge> edges;
     AddBox(edges, 0, 0, 100, 100);
-    AddBox(edges, 10, 10, 60, 60);   // an island
-    AddBox(edges, 20, 20, 30, 30);   // inside the island: not an island of the outer region
-    AddBox(edges, 70, 70, 90, 90);   // another island
+    AddBox(edges, 10, 10, 60, 60);  // an island
+    AddBox(edges, 20, 20, 30, 30);  // inside the island: not an island of the outer region
+    AddBox(edges, 70, 70, 90, 90);  // another island
     Region region;
     ASSERT_TRUE(FindRegionAround(edges, {95, 5}, true, region));
     ASSERT_EQ(region.islands.size(), 2u);

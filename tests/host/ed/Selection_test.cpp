@@ -162,12 +162,18 @@ TEST(WildcardMatch, PatternListsAndWildcards) {
         bool matches;
     };
     const Case cases[] = {
-        {L"LINE", L"line,arc", true},   {L"ARC", L"line,arc", true},
-        {L"CIRCLE", L"line,arc", false}, {L"LWPOLYLINE", L"*POLY*", true},
-        {L"A1", L"@#", true},            {L"AB", L"@#", false},
-        {L"WALL", L"~BEAM*", true},      {L"BEAM2", L"~BEAM*", false},
-        {L"A,B", L"A`,B", true},         {L"", L"*", true},
-        {L"X", L"", false},              {L"AB", L"A?", true},
+        {L"LINE", L"line,arc", true},
+        {L"ARC", L"line,arc", true},
+        {L"CIRCLE", L"line,arc", false},
+        {L"LWPOLYLINE", L"*POLY*", true},
+        {L"A1", L"@#", true},
+        {L"AB", L"@#", false},
+        {L"WALL", L"~BEAM*", true},
+        {L"BEAM2", L"~BEAM*", false},
+        {L"A,B", L"A`,B", true},
+        {L"", L"*", true},
+        {L"X", L"", false},
+        {L"AB", L"A?", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(acutWcMatch(c.text, c.patterns) == RTNORM, c.matches)

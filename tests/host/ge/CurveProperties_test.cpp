@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "host/ge/AcGeCircArc2d.h"
@@ -20,6 +22,7 @@
 #include "host/ge/AcGeLine3d.h"
 #include "host/ge/AcGeLineSeg2d.h"
 #include "host/ge/AcGeLineSeg3d.h"
+#include "host/ge/AcGePlane.h"
 #include "host/ge/AcGeRay2d.h"
 
 namespace {
@@ -130,16 +133,16 @@ class Random {
     }
 
     // A segment, ray or line with at least one point near `about`.
-    AcGeLinearEnt2d* linear(const AcGePoint2d& about, double reach) {
+    std::unique_ptr<AcGeLinearEnt2d> linear(const AcGePoint2d& about, double reach) {
         const AcGePoint2d a = near(about, reach);
         const AcGePoint2d b = a + direction() * size();
         switch (std::uniform_int_distribution<int>(0, 2)(m_engine)) {
             case 0:
-                return new AcGeLineSeg2d(a, b);
+                return std::make_unique<AcGeLineSeg2d>(a, b);
             case 1:
-                return new AcGeRay2d(a, b);
+                return std::make_unique<AcGeRay2d>(a, b);
             default:
-                return new AcGeLine2d(a, b);
+                return std::make_unique<AcGeLine2d>(a, b);
         }
     }
     // An arc made in one of the ways callers make them: centre, radius and angles (full
@@ -173,6 +176,18 @@ class Random {
 double bulgeOf(const AcGeCircArc2d& arc) {
     const double b = std::tan((arc.endAng() - arc.startAng()) / 4.0);
     return arc.isClockWise() ? -b : b;
+}
+
+// An edge arc as edge curves are built: through s, the chord's middle moved across the
+// chord, and e.
+AcGeCircArc3d edgeArc(Random& rnd, AcGePoint3d& s, AcGePoint3d& m, AcGePoint3d& e) {
+    s = rnd.point3d();
+    const AcGeVector3d dir = rnd.direction3d();
+    e = s + dir * rnd.size();
+    AcGeVector3d across = dir.perpVector();
+    across.rotateBy(rnd.angle(), dir);
+    m = s + (e - s) * 0.5 + across * (s.distanceTo(e) * rnd.bulge() / 2);
+    return AcGeCircArc3d(s, m, e);
 }
 
 // Whether the angle of `p` about the centre falls within the arc's angles, counted by the
@@ -251,7 +266,7 @@ TEST(GeCurveProperties, LineArcCrossingsLieOnBothAndAreFound) {
             const double slant = rnd.uniform(0.05, kPi - 0.05);
             const AcGeVector2d dir = AcGeVector2d(radial).rotateBy(rnd.coin() ? slant : -slant);
             const AcGeLine2d through(q - dir * rnd.size(), dir);
-            std::unique_ptr<AcGeLinearEnt2d> other(rnd.linear(q, arc.radius()));
+            const std::unique_ptr<AcGeLinearEnt2d> other = rnd.linear(q, arc.radius());
             SCOPED_TRACE(scale.name + (" " + str(arc)));
             for (const AcGeLinearEnt2d* line : {static_cast<const AcGeLinearEnt2d*>(&through),
                                                 static_cast<const AcGeLinearEnt2d*>(other.get())}) {
@@ -281,6 +296,15 @@ TEST(GeCurveProperties, LineArcCrossingsLieOnBothAndAreFound) {
                         << "the crossing at " << str(q) << " was not found, n = " << n;
                 }
             }
+            // The tangent at Q touches once, within the stretch about Q where it keeps
+            // within the tolerance of the circle.
+            const AcGeLine2d tangent(q, radial.perpVector());
+            int n = -1;
+            AcGePoint2d p1, p2;
+            arc.intersectWith(tangent, n, p1, p2);
+            EXPECT_EQ(n, 1) << "tangent at " << str(q);
+            const double stretch = std::sqrt(8 * arc.radius() * AcGeContext::gTol.equalPoint());
+            EXPECT_LE(p1.distanceTo(q), stretch);
         }
     }
 }
@@ -389,25 +413,113 @@ TEST(GeCurveProperties, ArcCrossingsAreThoseOfTheCirclesThatLieOnBothArcs) {
     }
 }
 
+// The crossings of two edges, each a segment or an arc, in the order the library gives.
+std::vector<AcGePoint2d> crossings(const AcGeCurve2d& a, const AcGeCurve2d& b) {
+    std::vector<AcGePoint2d> out;
+    int n = 0;
+    AcGePoint2d p[2];
+    if (a.isKindOf(AcGe::kLinearEnt2d) && b.isKindOf(AcGe::kLinearEnt2d)) {
+        n = static_cast<const AcGeLinearEnt2d&>(a).intersectWith(
+            static_cast<const AcGeLinearEnt2d&>(b), p[0]);
+    } else if (!a.isKindOf(AcGe::kCircArc2d)) {
+        return crossings(b, a);
+    } else if (b.isKindOf(AcGe::kCircArc2d)) {
+        static_cast<const AcGeCircArc2d&>(a).intersectWith(static_cast<const AcGeCircArc2d&>(b), n,
+                                                           p[0], p[1]);
+    } else {
+        static_cast<const AcGeCircArc2d&>(a).intersectWith(static_cast<const AcGeLinearEnt2d&>(b),
+                                                           n, p[0], p[1]);
+    }
+    out.assign(p, p + n);
+    return out;
+}
+
+// A polyline edge from `start` to `end`: a segment for bulge 0, else an arc.
+std::unique_ptr<AcGeCurve2d> edge(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
+    if (bulge == 0) return std::make_unique<AcGeLineSeg2d>(start, end);
+    return std::make_unique<AcGeCircArc2d>(start, end, bulge);
+}
+
+// The unbounded curve an edge lies on: its line or its full circle.
+std::unique_ptr<AcGeCurve2d> support(const AcGeCurve2d& edge) {
+    if (edge.isKindOf(AcGe::kCircArc2d)) {
+        const auto& arc = static_cast<const AcGeCircArc2d&>(edge);
+        return std::make_unique<AcGeCircArc2d>(arc.center(), arc.radius());
+    }
+    const auto& seg = static_cast<const AcGeLineSeg2d&>(edge);
+    return std::make_unique<AcGeLine2d>(seg.startPoint(), seg.endPoint());
+}
+
+TEST(GeCurveProperties, ConsecutiveEdgesMeetAtTheirCommonVertex) {
+    // Edges P→Q and Q→R of a polyline, straight or bulged either way. Where they cross
+    // at a fair angle, the crossing at Q is found although it is the very end of both.
+    // In a third of the cases the second edge leaves Q along the first one's tangent (a
+    // smooth join): the curves touch there, and their lines or circles, as callers extend
+    // them to find such corners, touch at Q.
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale; ++i) {
+            const AcGePoint2d p = rnd.point();
+            const AcGePoint2d q = p + rnd.direction() * rnd.size();
+            const double b1 = rnd.coin() ? 0.0 : rnd.bulge();
+            const double b2 = rnd.coin() ? 0.0 : rnd.bulge();
+            const bool smooth = i % 3 == 0;
+            // An arc's tangent at either end is its chord turned by half the included
+            // angle, 2·atan(bulge), towards the side it bulges to.
+            const AcGeVector2d endTangent = (q - p).normal().rotateBy(2 * std::atan(b1));
+            const AcGeVector2d chord =
+                smooth ? AcGeVector2d(endTangent).rotateBy(2 * std::atan(b2)) : rnd.direction();
+            const AcGeVector2d startTangent = AcGeVector2d(chord).rotateBy(-2 * std::atan(b2));
+            const AcGePoint2d r = q + chord * rnd.size();
+            const auto first = edge(p, q, b1);
+            const auto second = edge(q, r, b2);
+            std::ostringstream what;
+            what.precision(17);
+            what << scale.name << " " << str(p) << " " << b1 << " " << str(q) << " " << b2 << " "
+                 << str(r) << (smooth ? " smooth" : "");
+            SCOPED_TRACE(what.str());
+            for (const AcGePoint2d& x : crossings(*first, *second)) {
+                EXPECT_TRUE(first->isOn(x)) << str(x) << " " << first->distanceTo(x);
+                EXPECT_TRUE(second->isOn(x)) << str(x) << " " << second->distanceTo(x);
+            }
+            if (smooth) {
+                if (b1 == 0 && b2 == 0) continue;  // one straight line
+                const auto a = support(*first), b = support(*second);
+                const std::vector<AcGePoint2d> touching = crossings(*a, *b);
+                EXPECT_EQ(touching.size(), 1u);
+                for (const AcGePoint2d& x : touching) {
+                    EXPECT_TRUE(a->isOn(x)) << str(x) << " " << a->distanceTo(x);
+                    EXPECT_TRUE(b->isOn(x)) << str(x) << " " << b->distanceTo(x);
+                }
+            } else if (std::fabs(endTangent.perpVector().dotProduct(startTangent)) > 0.05) {
+                bool atQ = false;
+                for (const AcGePoint2d& x : crossings(*first, *second)) atQ = atQ || x.isEqualTo(q);
+                EXPECT_TRUE(atQ) << "the common vertex is missing";
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // No point of a curve is nearer than closestPointTo.
 
-void expectNothingNearer(const AcGeCurve2d& curve, const AcGePoint2d& from, const char* scale) {
-    const AcGePoint2d closest = curve.closestPointTo(from);
+template <class Curve, class Point>
+void expectNothingNearer(const Curve& curve, const Point& from, const char* scale) {
+    const Point closest = curve.closestPointTo(from);
     const double best = closest.distanceTo(from);
     // Rounding of the distances themselves, at the size of the coordinates.
-    const double slack = 1e-12 * (1.0 + std::fabs(from.x) + std::fabs(from.y) + best);
+    const double slack = 1e-12 * (1.0 + from.asVector().length() + best);
     EXPECT_TRUE(curve.isOn(closest)) << scale << " " << str(closest);
-    AcGePoint2d end;
+    Point end;
     if (curve.hasStartPoint(end)) {
         EXPECT_LE(best, end.distanceTo(from) + slack) << scale << " start " << str(end);
     }
     if (curve.hasEndPoint(end)) {
         EXPECT_LE(best, end.distanceTo(from) + slack) << scale << " end " << str(end);
     }
-    AcGePoint2dArray samples;
+    AcArray<Point> samples;
     curve.getSamplePoints(97, samples);
-    for (const AcGePoint2d& s : samples) {
+    for (const Point& s : samples) {
         ASSERT_LE(best, s.distanceTo(from) + slack) << scale << " sample " << str(s);
     }
     // An unbounded curve gives no samples: try points along it instead.
@@ -417,7 +529,7 @@ void expectNothingNearer(const AcGeCurve2d& curve, const AcGePoint2d& from, cons
         for (double t = -1e4; t <= 1e4; t += 37.0) {
             const double param = curve.paramOf(from) + t;
             if (param < first || param > last) continue;
-            const AcGePoint2d s = curve.evalPoint(param);
+            const Point s = curve.evalPoint(param);
             ASSERT_LE(best, s.distanceTo(from) + slack) << scale << " point " << str(s);
         }
     }
@@ -436,11 +548,33 @@ TEST(GeCurveProperties, ClosestPointIsNeverFartherThanEndsAndSamples) {
                                         arc.center()};
             for (const AcGePoint2d& p : from) expectNothingNearer(arc, p, scale.name);
 
-            std::unique_ptr<AcGeLinearEnt2d> line(rnd.linear(rnd.point(), scale.maxSize));
+            const std::unique_ptr<AcGeLinearEnt2d> line = rnd.linear(rnd.point(), scale.maxSize);
             SCOPED_TRACE(str(*line));
             expectNothingNearer(*line, rnd.near(line->pointOnLine(), 2 * scale.maxSize),
                                 scale.name);
             expectNothingNearer(*line, line->pointOnLine(), scale.name);
+        }
+    }
+}
+
+TEST(GeCurveProperties, ClosestPointInSpaceIsNeverFartherThanEndsAndSamples) {
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale / 4; ++i) {
+            AcGePoint3d s, m, e;
+            const AcGeCircArc3d arc = edgeArc(rnd, s, m, e);
+            SCOPED_TRACE(str(arc));
+            const AcGeVector3d off = rnd.direction3d();
+            const AcGePoint3d from[] = {m + off * (3 * arc.radius()), m + off * arc.radius(),
+                                        rnd.point3d(), arc.center(),
+                                        arc.center() + arc.normal() * arc.radius()};
+            for (const AcGePoint3d& p : from) expectNothingNearer(arc, p, scale.name);
+            const AcGeLineSeg3d segment(s, e);
+            const AcGeLine3d line(s, e);
+            for (const AcGePoint3d& p : from) {
+                expectNothingNearer(segment, p, scale.name);
+                expectNothingNearer(line, p, scale.name);
+            }
         }
     }
 }
@@ -524,18 +658,6 @@ TEST(GeCurveProperties, ThreePointArcsPassThroughTheirPointsInOrder) {
 // ---------------------------------------------------------------------------------------
 // The same in space.
 
-// An edge arc as edge curves are built: through s, the chord's middle moved across the
-// chord, and e.
-AcGeCircArc3d edgeArc(Random& rnd, AcGePoint3d& s, AcGePoint3d& m, AcGePoint3d& e) {
-    s = rnd.point3d();
-    const AcGeVector3d dir = rnd.direction3d();
-    e = s + dir * rnd.size();
-    AcGeVector3d across = dir.perpVector();
-    across.rotateBy(rnd.angle(), dir);
-    m = s + (e - s) * 0.5 + across * (s.distanceTo(e) * rnd.bulge() / 2);
-    return AcGeCircArc3d(s, m, e);
-}
-
 // Every point found lies on both curves, and `expected` is among them.
 template <class Other>
 void expectCrossingAt(const AcGeCircArc3d& arc, const Other& other, const AcGePoint3d& expected,
@@ -608,6 +730,138 @@ TEST(GeCurveProperties, SpaceChordsCrossTheirArcAtBothEnds) {
             expectCrossingAt(arc, AcGeLine3d(b, a), a, tol);
         }
     }
+}
+
+TEST(GeCurveProperties, SpaceTangentsTouchTheirArc) {
+    // A line touching the arc at Q, tilted out of the arc's plane about its tangent by an
+    // angle from nothing to a clear rise; it touches (or pierces) the arc at Q.
+    for (const Scale& scale : kScales) {
+        Random rnd(scale);
+        for (int i = 0; i < kCasesPerScale / 2; ++i) {
+            AcGePoint3d s, m, e;
+            const AcGeCircArc3d arc = edgeArc(rnd, s, m, e);
+            double first = 0, last = 0;
+            arc.getInterval(first, last);
+            const double t = first + (last - first) * rnd.uniform(0.1, 0.9);
+            const AcGePoint3d q = arc.evalPoint(t);
+            AcGeVector3d tangent = arc.normal().crossProduct(q - arc.center()).normal();
+            const double tilt = i % 4 == 0 ? 0.0 : std::pow(10.0, -rnd.uniform(1.0, 12.0));
+            tangent.rotateBy(tilt, q - arc.center());
+            const AcGeLine3d line(q - tangent * rnd.size(), tangent);
+            std::ostringstream what;
+            what << scale.name << " " << str(arc) << " at " << str(q) << " tilt " << tilt;
+            SCOPED_TRACE(what.str());
+            // Within the tolerance the line runs along the circle for a stretch about Q.
+            const double stretch = std::sqrt(8 * arc.radius() * AcGeContext::gTol.equalPoint());
+            expectCrossingAt(arc, line, q, stretch + 1e-7 * std::fmax(1.0, scale.maxSize));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// A value that is not a number, or infinite, in any place of a curve's input makes a curve
+// that crosses nothing, and every query on it returns.
+
+template <class Build, class Check>
+void forEachSpoiledValue(std::vector<double> values, Build build, Check check) {
+    const double spoilers[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    check(build(values), false);  // the unspoiled input crosses
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (double bad : spoilers) {
+            std::vector<double> spoiled = values;
+            spoiled[i] = bad;
+            SCOPED_TRACE("value " + std::to_string(i) + " = " + std::to_string(bad));
+            check(build(spoiled), true);
+        }
+    }
+}
+
+TEST(GeCurveProperties, NonFiniteInputInAnyPlaceCrossesNothing) {
+    const AcGeCircArc2d circle(AcGePoint2d(0, 0), 2.0);
+    const AcGeLineSeg2d upright(AcGePoint2d(0, -5), AcGePoint2d(0, 5));
+    auto checkPlane = [&](const AcGeCurve2d& curve, bool spoiled) {
+        const std::vector<AcGePoint2d> a = crossings(curve, circle);
+        const std::vector<AcGePoint2d> b = crossings(curve, upright);
+        const std::vector<AcGePoint2d> c = crossings(upright, curve);
+        EXPECT_EQ(a.empty() && b.empty() && c.empty(), spoiled);
+        curve.closestPointTo(AcGePoint2d(1, 1));
+        curve.paramOf(AcGePoint2d(1, 1));
+        EXPECT_FALSE(spoiled && curve.isOn(AcGePoint2d(0, 0)));
+        AcGePoint2dArray samples;
+        curve.getSamplePoints(5, samples);
+        EXPECT_LE(samples.length(), 5);
+    };
+    forEachSpoiledValue(
+        {-5, 0.5, 5, 0.5},
+        [](const std::vector<double>& v) {
+            return AcGeLineSeg2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]));
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-3, 0.5, 1, 1},
+        [](const std::vector<double>& v) {
+            return AcGeLine2d(AcGePoint2d(v[0], v[1]), AcGeVector2d(v[2], v[3]));
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-2, 1, 2, 1, 1},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]), v[4]);
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {1, 0, 2, 0, 3},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), v[2], v[3], v[4]);
+        },
+        checkPlane);
+    forEachSpoiledValue(
+        {-2, 1, 0, 3, 2, 1},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]),
+                                 AcGePoint2d(v[4], v[5]));
+        },
+        checkPlane);
+
+    const AcGeCircArc3d ring(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 2.0);
+    const AcGeLine3d yAxis(AcGePoint3d(0, -5, 0), AcGeVector3d(0, 1, 0));
+    const AcGeLine3d vertical(AcGePoint3d(0, -2, -5), AcGeVector3d(0, 0, 1));
+    // An upright half circle whose middle (0, -2, 0) lies on the ring and on `vertical`.
+    forEachSpoiledValue(
+        {0, -2.5, 0.5, 0, -2, 0, 0, -1.5, 0.5},
+        [](const std::vector<double>& v) {
+            return AcGeCircArc3d(AcGePoint3d(v[0], v[1], v[2]), AcGePoint3d(v[3], v[4], v[5]),
+                                 AcGePoint3d(v[6], v[7], v[8]));
+        },
+        [&](const AcGeCircArc3d& arc, bool spoiled) {
+            int n = -1, m = -1, k = -1;
+            AcGePoint3d p1, p2;
+            arc.intersectWith(ring, n, p1, p2);
+            ring.intersectWith(arc, m, p1, p2);
+            arc.intersectWith(vertical, k, p1, p2);
+            EXPECT_EQ(n == 0 && m == 0 && k == 0, spoiled) << n << " " << m << " " << k;
+            arc.closestPointTo(AcGePoint3d(1, 1, 1));
+            AcGePoint3dArray samples;
+            arc.getSamplePoints(5, samples);
+            EXPECT_LE(samples.length(), 5);
+        });
+    forEachSpoiledValue(
+        {-5, 0.5, 0, 5, 0.5, 0},
+        [](const std::vector<double>& v) {
+            return AcGeLineSeg3d(AcGePoint3d(v[0], v[1], v[2]), AcGePoint3d(v[3], v[4], v[5]));
+        },
+        [&](const AcGeLineSeg3d& seg, bool spoiled) {
+            int n = -1;
+            AcGePoint3d p1, p2, p;
+            ring.intersectWith(seg, n, p1, p2);
+            const bool withAxis = seg.intersectWith(yAxis, p);
+            const bool withPlane = AcGePlane::kYZPlane.intersectWith(seg, p);
+            EXPECT_EQ(n == 0 && !withAxis && !withPlane, spoiled);
+            EXPECT_FALSE(spoiled && seg.isOn(AcGePoint3d(0, 0.5, 0)));
+            seg.closestPointTo(AcGePoint3d(1, 1, 1));
+        });
 }
 
 }  // namespace

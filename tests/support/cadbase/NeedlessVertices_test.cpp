@@ -1,0 +1,215 @@
+#include "support/cadbase/NeedlessVertices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "PolyCases.h"
+#include "support/cadbase/LoopArea.h"
+
+namespace {
+
+using cadbase::PolyVertices;
+using cadbase_test::Describe;
+using cadbase_test::kInvariantTol;
+using cadbase_test::MakePoly;
+using cadbase_test::SamePoint;
+
+constexpr double kPi = 3.14159265358979323846;
+const double kQuarter = std::tan(kPi / 8);
+
+bool IsInputVertex(const AcGePoint2d& p, const PolyVertices& input) {
+    for (const AcGePoint2d& q : input.points)
+        if (p.x == q.x && p.y == q.y) return true;
+    return false;
+}
+
+struct RingCase {
+    const char* name;
+    PolyVertices ring;
+    int mode;
+    int vertices;                       // left after the clean-up
+    std::vector<AcGePoint2d> expected;  // for the ring as given
+};
+
+std::vector<RingCase> RingCases() {
+    return {
+        {"square with a collinear run across vertex 0",
+         MakePoly({{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true),
+         cadbase::kMergeRuns,
+         4,
+         {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
+        {"coincident vertices",
+         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 0, 0.3}, {10, 10, 0}, {0, 10, 0}, {0, 10, 0}}, true),
+         cadbase::kMergeRuns,
+         4,
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"four quarter arcs of one circle",
+         MakePoly({{5, 0, kQuarter}, {0, 5, kQuarter}, {-5, 0, kQuarter}, {0, -5, kQuarter}}, true),
+         cadbase::kMergeRuns,
+         2,
+         {{5, 0}, {0, -5}}},
+        {"arcs of two circles stay",
+         MakePoly({{0, 0, 0}, {10, 0, 0.4}, {10, 10, 0.4}, {0, 10, 0}}, true),
+         cadbase::kMergeRuns,
+         4,
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"a line and an arc",
+         MakePoly({{0, 0, 0}, {10, 0, 1.0}}, true),
+         cadbase::kMergeRuns,
+         2,
+         {{0, 0}, {10, 0}}},
+        {"a tiny edge goes in mode 3 only",
+         MakePoly({{0, 0, 0}, {10, 0, 0}, {10.0004, 0.0003, 0}, {10, 10, 0}, {0, 10, 0}}, true),
+         cadbase::kMergeRuns | cadbase::kDropTinyEdges,
+         4,
+         {{0, 0}, {10.0004, 0.0003}, {10, 10}, {0, 10}}},
+        {"the tiny edge stays in mode 1",
+         MakePoly({{0, 0, 0}, {10, 0, 0}, {10.0004, 0.0003, 0}, {10, 10, 0}, {0, 10, 0}}, true),
+         cadbase::kMergeRuns,
+         5,
+         {{0, 0}, {10, 0}, {10.0004, 0.0003}, {10, 10}, {0, 10}}},
+    };
+}
+
+TEST(NeedlessVertices, RingsAsGiven) {
+    for (const RingCase& c : RingCases()) {
+        const double inputArea = cadbase::MeasureLoop(c.ring).area;
+        PolyVertices cleaned = c.ring;
+        ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, c.mode)) << c.name;
+        ASSERT_EQ(cleaned.VertexCount(), static_cast<int>(c.expected.size()))
+            << c.name << ": " << Describe(cleaned);
+        for (int i = 0; i < cleaned.VertexCount(); ++i)
+            EXPECT_TRUE(SamePoint(cleaned.points[i], c.expected[static_cast<size_t>(i)], 0.0))
+                << c.name << " vertex " << i;
+        EXPECT_TRUE(cleaned.closed);
+        const double areaTol = (c.mode & cadbase::kDropTinyEdges) ? 0.01 : kInvariantTol;
+        EXPECT_NEAR(cadbase::MeasureLoop(cleaned).area, inputArea, areaTol) << c.name;
+    }
+}
+
+TEST(NeedlessVertices, RingVariantsKeepCountAreaAndInputVertices) {
+    for (const RingCase& c : RingCases()) {
+        for (const cadbase_test::Variant& v : cadbase_test::RingVariants(c.ring)) {
+            if ((c.mode & cadbase::kDropTinyEdges) && v.scale != 1.0) continue;  // absolute size
+            const double area = cadbase::MeasureLoop(v.poly).area;
+            PolyVertices cleaned = v.poly;
+            ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, c.mode));
+            const std::string where = std::string(c.name) + ", " + v.name;
+            EXPECT_EQ(cleaned.VertexCount(), c.vertices) << where << ": " << Describe(cleaned);
+            EXPECT_EQ(cleaned.bulges.length(), cleaned.VertexCount()) << where;
+            // Dropping the tiny edge moves the outline by its length at most.
+            const double areaTol = (c.mode & cadbase::kDropTinyEdges) ? 0.01 : kInvariantTol;
+            EXPECT_NEAR(cadbase::MeasureLoop(cleaned).area, area, areaTol * v.scale * v.scale)
+                << where;
+            for (const AcGePoint2d& p : cleaned.points)
+                EXPECT_TRUE(IsInputVertex(p, v.poly)) << where;
+        }
+    }
+}
+
+TEST(NeedlessVertices, OpenPolylinesAndTheirDistances) {
+    struct Case {
+        const char* name;
+        PolyVertices poly;
+        std::vector<double> distances;
+        std::vector<AcGePoint2d> expected;
+        std::vector<double> expectedDistances;
+    } cases[] = {
+        {"a straight run keeps the first distance",
+         MakePoly({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false),
+         {1, 2, 3},
+         {{0, 0}, {10, 0}, {10, 10}},
+         {1, 3}},
+        {"a null edge takes its own distance along",
+         MakePoly({{0, 0, 0}, {5, 0, 0}, {5, 0, 0}, {5, 5, 0}}, false),
+         {1, 2, 3},
+         {{0, 0}, {5, 0}, {5, 5}},
+         {1, 3}},
+        {"a null last edge",
+         MakePoly({{0, 0, 0}, {5, 0, 0}, {5, 0, 0}}, false),
+         {1, 2},
+         {{0, 0}, {5, 0}},
+         {1}},
+        {"a null first edge",
+         MakePoly({{0, 0, 0}, {0, 0, 0}, {5, 0, 0}}, false),
+         {1, 2},
+         {{0, 0}, {5, 0}},
+         {2}},
+        {"running back is no straight run",
+         MakePoly({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, false),
+         {1, 2},
+         {{0, 0}, {10, 0}, {5, 0}},
+         {1, 2}},
+        {"a bend is kept",
+         MakePoly({{0, 0, 0}, {10, 0, 0}, {20, 0.01, 0}}, false),
+         {1, 2},
+         {{0, 0}, {10, 0}, {20, 0.01}},
+         {1, 2}},
+        {"two arcs along one circle",
+         MakePoly({{5, 0, kQuarter}, {0, 5, kQuarter}, {-5, 0, 0}}, false),
+         {4, 7},
+         {{5, 0}, {-5, 0}},
+         {4}},
+        {"arcs of one circle turning back",
+         MakePoly({{5, 0, kQuarter}, {0, 5, -kQuarter}, {5, 0, 0}}, false),
+         {4, 7},
+         {{5, 0}, {0, 5}, {5, 0}},
+         {4, 7}},
+    };
+    for (const Case& c : cases) {
+        PolyVertices cleaned = c.poly;
+        AcGeDoubleArray distances;
+        for (double d : c.distances) distances.append(d);
+        ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, cadbase::kMergeRuns, &distances))
+            << c.name;
+        ASSERT_EQ(cleaned.VertexCount(), static_cast<int>(c.expected.size()))
+            << c.name << ": " << Describe(cleaned);
+        for (int i = 0; i < cleaned.VertexCount(); ++i)
+            EXPECT_TRUE(SamePoint(cleaned.points[i], c.expected[static_cast<size_t>(i)], 0.0))
+                << c.name << " vertex " << i;
+        ASSERT_EQ(distances.length(), static_cast<int>(c.expectedDistances.size())) << c.name;
+        for (int i = 0; i < distances.length(); ++i)
+            EXPECT_EQ(distances[i], c.expectedDistances[static_cast<size_t>(i)]) << c.name;
+        EXPECT_FALSE(cleaned.closed);
+    }
+}
+
+TEST(NeedlessVertices, MergedArcsKeepTheirLength) {
+    const PolyVertices arcs = MakePoly({{5, 0, kQuarter}, {0, 5, kQuarter}, {-5, 0, 0}}, false);
+    PolyVertices cleaned = arcs;
+    ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, cadbase::kMergeRuns));
+    ASSERT_EQ(cleaned.VertexCount(), 2);
+    EXPECT_NEAR(cleaned.bulges[0], 1.0, 1e-12);  // a half circle
+    EXPECT_NEAR(cadbase::MeasureLoop(cleaned).length, cadbase::MeasureLoop(arcs).length,
+                kInvariantTol);
+}
+
+TEST(NeedlessVertices, DegenerateInputs) {
+    PolyVertices allMeet = MakePoly({{3, 3, 0}, {3, 3, 0}, {3, 3, 0}}, true);
+    AcGeDoubleArray distances;
+    for (double d : {1.0, 2.0, 3.0}) distances.append(d);
+    ASSERT_TRUE(cadbase::RemoveNeedlessVertices(allMeet, cadbase::kMergeRuns, &distances));
+    EXPECT_EQ(allMeet.VertexCount(), 1);
+    EXPECT_EQ(distances.length(), 0);
+
+    PolyVertices single = MakePoly({{1, 2, 0}}, false);
+    EXPECT_TRUE(cadbase::RemoveNeedlessVertices(single, cadbase::kMergeRuns));
+    EXPECT_EQ(single.VertexCount(), 1);
+
+    // A distance count that does not match the edges changes nothing.
+    PolyVertices run = MakePoly({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, false);
+    AcGeDoubleArray wrong;
+    wrong.append(1.0);
+    EXPECT_FALSE(cadbase::RemoveNeedlessVertices(run, cadbase::kMergeRuns, &wrong));
+    EXPECT_EQ(run.VertexCount(), 3);
+    EXPECT_EQ(wrong.length(), 1);
+
+    // Mode 0 drops null edges only.
+    PolyVertices both = MakePoly({{0, 0, 0}, {5, 0, 0}, {5, 0, 0}, {10, 0, 0}}, false);
+    ASSERT_TRUE(cadbase::RemoveNeedlessVertices(both, 0));
+    EXPECT_EQ(both.VertexCount(), 3);
+}
+
+}  // namespace
