@@ -104,9 +104,14 @@ TEST(NeedlessVertices, DegenerateInputs) {
     EXPECT_EQ(allMeet.VertexCount(), 1);
     EXPECT_EQ(distances.length(), 0);
 
-    PolyVertices single = MakePoly({{1, 2, 0}}, false);
-    EXPECT_TRUE(cadbase::RemoveNeedlessVertices(single, cadbase::kMergeRuns));
-    EXPECT_EQ(single.VertexCount(), 1);
+    for (bool closed : {false, true}) {
+        PolyVertices single = MakePoly({{1, 2, 0}}, closed);
+        EXPECT_TRUE(cadbase::RemoveNeedlessVertices(single, cadbase::kMergeRuns));
+        EXPECT_EQ(single.VertexCount(), 1) << closed;
+    }
+    PolyVertices none;
+    EXPECT_TRUE(cadbase::RemoveNeedlessVertices(none, cadbase::kMergeRuns));
+    EXPECT_EQ(none.VertexCount(), 0);
 
     // A distance count that does not match the edges changes nothing.
     PolyVertices run = MakePoly({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, false);
