@@ -172,7 +172,7 @@ int CVqGeCurve::GetSubBulge(const AcGePoint2d& P, const AcGePoint2d& Q, double& 
 }
 
 int CVqGeCurve::ExtendByLength(double length, int which, AcGePoint2d& newEnd) {
-    if (m_pCurve == nullptr || !(length > 0.0)) return 0;
+    if (m_pCurve == nullptr || !(length > 0.0) || (which != 0 && which != 1)) return 0;
     const bool atEdgeStart = which == 0;
     if (m_pCurve->type() == AcGe::kLineSeg2d) {
         auto* segment = static_cast<AcGeLineSeg2d*>(m_pCurve);

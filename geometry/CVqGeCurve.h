@@ -72,10 +72,11 @@ class VQ_EXPORT CVqGeCurve {
     // follows P along the stored arc. 0 (and a bulge of 0) for a segment; 0 and the bulge
     // untouched for an empty edge.
     int GetSubBulge(const AcGePoint2d& P, const AcGePoint2d& Q, double& bulge) const;
-    // Lengthens the edge by `length` at its start (which = 0) or its end (otherwise), both
-    // in the edge's own direction: a segment along its line, an arc along its circle by that
-    // arc length. 1 and the moved end point in `newEnd`; 0, unchanged, for an empty edge, a
-    // length not above 0, another kind, or an arc that would close into a full circle.
+    // Lengthens the edge by `length` at its start (which = 0) or its end (which = 1), both in
+    // the edge's own direction: a segment along its line, an arc along its circle by that arc
+    // length. 1 and the moved end point in `newEnd`; 0, unchanged, for an empty edge, a length
+    // not above 0, another `which`, another kind, or an arc that would close into a full
+    // circle.
     int ExtendByLength(double length, int which, AcGePoint2d& newEnd);
     // The unit tangent at the middle of the edge, in the edge's direction; zero for an empty
     // edge.

@@ -93,13 +93,16 @@ bool CConArxDbg::eraseData(const wchar_t* key) {
                                       acadErrorStatusText(status)));
     if (opened == nullptr) return true;
     OpenedObject<AcDbDictionary> dictionary(opened);
-    if (!dictionary->has(key)) return true;
-    // Out of the dictionary first, so that the table reads as cleared whatever follows.
     AcDbObjectId id;
-    status = dictionary->remove(key, id);
-    AcDbObject* record = nullptr;
-    if (status == Acad::eOk) status = acdbOpenAcDbObject(record, id, AcDb::kForWrite);
-    if (status == Acad::eOk) status = OpenedObject<AcDbObject>(record)->erase();
+    if (dictionary->getAt(key, id) != Acad::eOk) return true;
+    // The record opens before anything changes, so that a record held elsewhere stays.
+    AcDbObject* openedRecord = nullptr;
+    status = acdbOpenAcDbObject(openedRecord, id, AcDb::kForWrite);
+    if (status == Acad::eOk) {
+        OpenedObject<AcDbObject> record(openedRecord);
+        status = dictionary->remove(key);
+        if (status == Acad::eOk) status = record->erase();
+    }
     if (status != Acad::eOk)
         return fail(vqmfc::FormatWide(L"the record \"%ls\" cannot be removed (%ls)", key,
                                       acadErrorStatusText(status)));

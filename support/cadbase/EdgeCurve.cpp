@@ -56,13 +56,6 @@ void Box2d::Include(const AcGePoint2d& p) {
     maxY = std::max(maxY, p.y);
 }
 
-void Box2d::Include(const Box2d& other) {
-    minX = std::min(minX, other.minX);
-    minY = std::min(minY, other.minY);
-    maxX = std::max(maxX, other.maxX);
-    maxY = std::max(maxY, other.maxY);
-}
-
 bool Box2d::Overlaps(const Box2d& other, double margin) const {
     return minX <= other.maxX + margin && other.minX <= maxX + margin &&
            minY <= other.maxY + margin && other.minY <= maxY + margin;

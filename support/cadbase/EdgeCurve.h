@@ -16,7 +16,6 @@ struct Box2d {
     double maxY = 0.0;
 
     void Include(const AcGePoint2d& p);
-    void Include(const Box2d& other);
     bool Overlaps(const Box2d& other, double margin) const;
 };
 

@@ -62,7 +62,8 @@ class Cleanup {
         m_kept.reserve(static_cast<size_t>(edges) + 1);
         for (int i = 0; i < edges; ++i) Take(i);
         if (m_poly.closed) MergeAcrossStart();
-        if (m_poly.closed && Kept() == 0 && edges > 0) m_kept.push_back({0, m_poly.bulges[0]});
+        if (m_poly.closed && Kept() == 0 && m_poly.VertexCount() > 0)
+            m_kept.push_back({0, m_poly.bulges[0]});
         if (!m_poly.closed && m_poly.VertexCount() > 0)
             m_kept.push_back({m_poly.VertexCount() - 1, m_poly.bulges.last()});
         return std::vector<KeptVertex>(m_kept.begin() + static_cast<long>(m_first), m_kept.end());

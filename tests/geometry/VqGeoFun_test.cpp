@@ -7,6 +7,7 @@
 
 #include "host/db/AcDbPolyline.h"
 #include "tests/geometry/GeometryExpect.h"
+#include "tests/geometry/PolylineBuilder.h"
 #include "tests/support/HostSession.h"
 
 namespace {
@@ -209,6 +210,68 @@ TEST_F(GeoFunTest, GetTextBoundOfEmptyTextLeavesTheOutlineAlone) {
     EXPECT_EQ(
         VqFun::geo::GetTextBound(L"", AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), 10, 2, out), 0);
     ExpectVertices(out, {{7, 7}});
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<AcDbPolyline> Square() {
+    return vqtest::MakePolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+}
+
+TEST_F(GeoFunTest, GetZExtremumPointOnSlopedAndLevelPlanes) {
+    const auto square = Square();
+    // From (0, 0) to (10, 0) through (5, −5).
+    const auto halfCircle = vqtest::MakePolyline({{0, 0, 1.0}, {10, 0}}, false);
+    struct Case {
+        const AcDbPolyline* pl;
+        AcGePlane plane;
+        AcGePoint3d high, low;
+        const char* what;
+    };
+    const Case cases[] = {
+        {square.get(),
+         AcGePlane(AcGePoint3d(0, 0, 3), AcGeVector3d(-0.5, 0, 1)),
+         {10, 0, 8},
+         {0, 0, 3},
+         "rising along x"},
+        {square.get(),
+         AcGePlane(AcGePoint3d(0, 0, 3), AcGeVector3d(0.5, 0, 1)),
+         {0, 0, 3},
+         {10, 0, -2},
+         "falling along x"},
+        {halfCircle.get(),
+         AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 1)),
+         {5, -5, 5},
+         {0, 0, 0},
+         "the arc's outermost point"},
+        {square.get(),
+         AcGePlane(AcGePoint3d(4, 4, 7), AcGeVector3d(0, 0, 1)),
+         {0, 0, 7},
+         {0, 0, 7},
+         "level: the first vertex at the plane's height"},
+    };
+    for (const Case& c : cases) {
+        AcGePoint3d high;
+        AcGePoint3d low;
+        VqFun::geo::GetZExtremumPoint(c.pl, &c.plane, high, low);
+        EXPECT_TRUE(Near(high, c.high)) << c.what;
+        EXPECT_TRUE(Near(low, c.low)) << c.what;
+    }
+}
+
+TEST_F(GeoFunTest, GetZExtremumPointWithoutAnOutlineLeavesThePoints) {
+    const AcGePlane plane(AcGePoint3d(0, 0, 0), AcGeVector3d(-0.5, 0, 1));
+    const AcDbPolyline empty;
+    const auto square = Square();
+    AcGePoint3d high(1, 2, 3);
+    AcGePoint3d low(4, 5, 6);
+    VqFun::geo::GetZExtremumPoint(&empty, &plane, high, low);
+    VqFun::geo::GetZExtremumPoint(nullptr, &plane, high, low);
+    VqFun::geo::GetZExtremumPoint(square.get(), nullptr, high, low);
+    EXPECT_TRUE(Near(high, AcGePoint3d(1, 2, 3)));
+    EXPECT_TRUE(Near(low, AcGePoint3d(4, 5, 6)));
 }
 
 }  // namespace

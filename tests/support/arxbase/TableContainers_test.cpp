@@ -2,13 +2,16 @@
 // container on the heap, a handle over a new table, load, delete the container; later a
 // second container for the same owner, store, delete it.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "host/db/AcDbDictionary.h"
 #include "host/db/AcDbXrecord.h"
 #include "host/db/DbTestHooks.h"
+#include "support/arxbase/CadHandles.h"
 #include "support/arxbase/ConArxDbgNamedDict.h"
 #include "support/arxbase/ConArxDbgXrecond.h"
 #include "support/arxbase/ResBufList.h"
@@ -254,6 +257,9 @@ TEST_F(TableContainers, AFailedStoreKeepsWhatWasStored) {
         FillRows(changed, 1, 9);
         EXPECT_FALSE(store(kind, changed));
         EXPECT_NE(std::wstring(lastError.GetString()).find(L"RebarRows"), std::wstring::npos);
+        CArxDbgHandle cleared(new RebarTable());
+        EXPECT_FALSE(store(kind, cleared));
+        EXPECT_EQ(recordCount(kind), 1);
         bool loaded = true;
         EXPECT_EQ(load(kind, L"RebarRows", &loaded)->getRowCount(), 0);
         EXPECT_FALSE(loaded);
@@ -314,6 +320,39 @@ TEST_F(TableContainers, AnErasedOwnerCannotBeRead) {
     EXPECT_EQ(load(kKinds[1], L"RebarRows", &loaded)->getRowCount(), 0);
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(store(kKinds[1], table));
+}
+
+TEST_F(TableContainers, TablesSurviveSavingAndReadingTheDrawing) {
+    CArxDbgHandle table(new RebarTable());
+    FillRows(table, 2);
+    std::vector<unsigned char> allBytes(300);
+    for (std::size_t i = 0; i < allBytes.size(); ++i) allBytes[i] = static_cast<unsigned char>(i);
+    table->setBinary(L"Blob", 1, allBytes.data(), static_cast<long>(allBytes.size()));
+    for (const ContainerKind& kind : kKinds) ASSERT_TRUE(store(kind, table));
+
+    std::string folder = ::testing::TempDir() + "arxbase-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    for (const char* name : {"/tables.dwg", "/tables.dxf"}) {
+        SCOPED_TRACE(name);
+        const CString path = CString::FromUtf8(folder + name);
+        ASSERT_EQ(database()->saveAs(path), Acad::eOk);
+        AcDbDatabase read(false, true);
+        ASSERT_EQ(read.readDwgFile(path), Acad::eOk);
+        AcDbObjectId readEntity;
+        ASSERT_EQ(VqFun::cad::Str2Id(&read, VqFun::cad::Handle2Str(entity), readEntity), 1);
+        for (const ContainerKind& kind : kKinds) {
+            SCOPED_TRACE(kind.name);
+            CArxDbgHandle loaded(new RebarTable());
+            std::unique_ptr<CConArxDbg> container(kind.make(&read, readEntity));
+            ASSERT_TRUE(*container << loaded) << container->lastError().GetString();
+            ASSERT_EQ(loaded->getRowCount(), 2);
+            EXPECT_EQ(loaded->getString(L"Name", 0), L"行0");
+            EXPECT_EQ(loaded->getInteger(L"Count", 1), 93);
+            EXPECT_EQ(BinaryOf(*loaded.get(), L"Blob", 0), (std::vector<unsigned char>{0}));
+            EXPECT_EQ(BinaryOf(*loaded.get(), L"Blob", 1), allBytes);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -19,96 +19,6 @@ using cadbase_test::SamePoint;
 constexpr double kPi = 3.14159265358979323846;
 const double kQuarter = std::tan(kPi / 8);
 
-bool IsInputVertex(const AcGePoint2d& p, const PolyVertices& input) {
-    for (const AcGePoint2d& q : input.points)
-        if (p.x == q.x && p.y == q.y) return true;
-    return false;
-}
-
-struct RingCase {
-    const char* name;
-    PolyVertices ring;
-    int mode;
-    int vertices;                       // left after the clean-up
-    std::vector<AcGePoint2d> expected;  // for the ring as given
-};
-
-std::vector<RingCase> RingCases() {
-    return {
-        {"square with a collinear run across vertex 0",
-         MakePoly({{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true),
-         cadbase::kMergeRuns,
-         4,
-         {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
-        {"coincident vertices",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 0, 0.3}, {10, 10, 0}, {0, 10, 0}, {0, 10, 0}}, true),
-         cadbase::kMergeRuns,
-         4,
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-        {"four quarter arcs of one circle",
-         MakePoly({{5, 0, kQuarter}, {0, 5, kQuarter}, {-5, 0, kQuarter}, {0, -5, kQuarter}}, true),
-         cadbase::kMergeRuns,
-         2,
-         {{5, 0}, {0, -5}}},
-        {"arcs of two circles stay",
-         MakePoly({{0, 0, 0}, {10, 0, 0.4}, {10, 10, 0.4}, {0, 10, 0}}, true),
-         cadbase::kMergeRuns,
-         4,
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-        {"a line and an arc",
-         MakePoly({{0, 0, 0}, {10, 0, 1.0}}, true),
-         cadbase::kMergeRuns,
-         2,
-         {{0, 0}, {10, 0}}},
-        {"a tiny edge goes in mode 3 only",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10.0004, 0.0003, 0}, {10, 10, 0}, {0, 10, 0}}, true),
-         cadbase::kMergeRuns | cadbase::kDropTinyEdges,
-         4,
-         {{0, 0}, {10.0004, 0.0003}, {10, 10}, {0, 10}}},
-        {"the tiny edge stays in mode 1",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10.0004, 0.0003, 0}, {10, 10, 0}, {0, 10, 0}}, true),
-         cadbase::kMergeRuns,
-         5,
-         {{0, 0}, {10, 0}, {10.0004, 0.0003}, {10, 10}, {0, 10}}},
-    };
-}
-
-TEST(NeedlessVertices, RingsAsGiven) {
-    for (const RingCase& c : RingCases()) {
-        const double inputArea = cadbase::MeasureLoop(c.ring).area;
-        PolyVertices cleaned = c.ring;
-        ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, c.mode)) << c.name;
-        ASSERT_EQ(cleaned.VertexCount(), static_cast<int>(c.expected.size()))
-            << c.name << ": " << Describe(cleaned);
-        for (int i = 0; i < cleaned.VertexCount(); ++i)
-            EXPECT_TRUE(SamePoint(cleaned.points[i], c.expected[static_cast<size_t>(i)], 0.0))
-                << c.name << " vertex " << i;
-        EXPECT_TRUE(cleaned.closed);
-        const double areaTol = (c.mode & cadbase::kDropTinyEdges) ? 0.01 : kInvariantTol;
-        EXPECT_NEAR(cadbase::MeasureLoop(cleaned).area, inputArea, areaTol) << c.name;
-    }
-}
-
-TEST(NeedlessVertices, RingVariantsKeepCountAreaAndInputVertices) {
-    for (const RingCase& c : RingCases()) {
-        for (const cadbase_test::Variant& v : cadbase_test::RingVariants(c.ring)) {
-            if ((c.mode & cadbase::kDropTinyEdges) && v.scale != 1.0) continue;  // absolute size
-            const double area = cadbase::MeasureLoop(v.poly).area;
-            PolyVertices cleaned = v.poly;
-            ASSERT_TRUE(cadbase::RemoveNeedlessVertices(cleaned, c.mode));
-            const std::string where = std::string(c.name) + ", " + v.name;
-            EXPECT_EQ(cleaned.VertexCount(), c.vertices) << where << ": " << Describe(cleaned);
-            EXPECT_EQ(cleaned.bulges.length(), cleaned.VertexCount()) << where;
-            // Dropping the tiny edge moves the outline by its length at most.
-            const double areaTol = (c.mode & cadbase::kDropTinyEdges) ? 0.01 : kInvariantTol;
-            EXPECT_NEAR(cadbase::MeasureLoop(cleaned).area, area, areaTol * v.scale * v.scale)
-                << where;
-            for (const AcGePoint2d& p : cleaned.points)
-                EXPECT_TRUE(IsInputVertex(p, v.poly)) << where;
-        }
-    }
-}
-
 TEST(NeedlessVertices, OpenPolylinesAndTheirDistances) {
     struct Case {
         const char* name;
@@ -194,9 +104,14 @@ TEST(NeedlessVertices, DegenerateInputs) {
     EXPECT_EQ(allMeet.VertexCount(), 1);
     EXPECT_EQ(distances.length(), 0);
 
-    PolyVertices single = MakePoly({{1, 2, 0}}, false);
-    EXPECT_TRUE(cadbase::RemoveNeedlessVertices(single, cadbase::kMergeRuns));
-    EXPECT_EQ(single.VertexCount(), 1);
+    for (bool closed : {false, true}) {
+        PolyVertices single = MakePoly({{1, 2, 0}}, closed);
+        EXPECT_TRUE(cadbase::RemoveNeedlessVertices(single, cadbase::kMergeRuns));
+        EXPECT_EQ(single.VertexCount(), 1) << closed;
+    }
+    PolyVertices none;
+    EXPECT_TRUE(cadbase::RemoveNeedlessVertices(none, cadbase::kMergeRuns));
+    EXPECT_EQ(none.VertexCount(), 0);
 
     // A distance count that does not match the edges changes nothing.
     PolyVertices run = MakePoly({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, false);

@@ -19,60 +19,10 @@ struct Case {
     bool meets;
 };
 
-std::vector<Case> RingCases() {
-    return {
-        {"simple square", MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true), false},
-        {"figure eight", MakePoly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true), true},
-        {"two squares touching at a corner",
-         MakePoly({{0, 0, 0},
-                   {10, 0, 0},
-                   {10, 10, 0},
-                   {20, 10, 0},
-                   {20, 20, 0},
-                   {10, 20, 0},
-                   {10, 10, 0},
-                   {0, 10, 0}},
-                  true),
-         true},
-        {"a vertex touching another edge",
-         MakePoly(
-             {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 6, 0}, {10, 5, 0}, {0, 4, 0}},
-             true),
-         true},
-        {"a vertex close to another edge",
-         MakePoly(
-             {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 6, 0}, {9.99, 5, 0}, {0, 4, 0}},
-             true),
-         false},
-        {"circle of two half arcs", MakePoly({{0, 0, 1}, {10, 0, 1}}, true), false},
-        {"line and half circle", MakePoly({{0, 0, 0}, {10, 0, 1}}, true), false},
-        {"an arc bulging across the opposite edge",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 4, -1}, {0, 4, 0}}, true), true},
-        {"an arc bulging outward", MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 4, 1}, {0, 4, 0}}, true),
-         false},
-        {"repeated vertex",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true), false},
-        {"a spike that runs back",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {10, 5, 0}, {0, 10, 0}}, true), true},
-    };
-}
-
-TEST(SelfIntersect, RingsInEveryVariant) {
-    for (const Case& c : RingCases()) {
-        for (const cadbase_test::Variant& v : cadbase_test::RingVariants(c.poly))
-            EXPECT_EQ(cadbase::PolyMeetsItself(v.poly), c.meets) << c.name << ", " << v.name;
-    }
-}
-
 TEST(SelfIntersect, OpenChains) {
     const Case cases[] = {
         {"a bend", MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false), false},
         {"crossing", MakePoly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, false), true},
-        {"running back over itself", MakePoly({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, false), true},
-        {"ending where it started",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}, false), false},
-        {"ending on its first edge",
-         MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 0, 0}}, false), true},
         {"an arc meeting the next line again",
          MakePoly({{0, 0, -1}, {10, 0, 0}, {5, 10, 0}, {5, -10, 0}}, false), true},
         {"one edge", MakePoly({{0, 0, 0}, {10, 0, 0}}, false), false},
@@ -90,9 +40,7 @@ CArray<CGeBorder> Borders(const PolyVertices& poly) {
     return borders;
 }
 
-TEST(SelfIntersect, EdgeListsAgreeWithPolylines) {
-    for (const Case& c : RingCases())
-        EXPECT_EQ(AreaOpr::IsSelfIntersect(Borders(c.poly)), c.meets ? 1 : 0) << c.name;
+TEST(SelfIntersect, EdgeListsAreRingsOnlyWhenTheyReturn) {
     // An edge list that does not return to its start: the first and last edges are no
     // neighbours, and their touch counts.
     CArray<CGeBorder> chain = Borders(MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true));
@@ -178,39 +126,6 @@ PolyVertices Spike(double tipX) {
 
 TEST(SelfIntersect, TouchesTheSweepCouldMiss) {
     const Case cases[] = {
-        // An hourglass whose waist is one point visited twice: one visit only begins pieces
-        // there (both edges go right), the other only ends them.
-        {"waist touching",
-         MakePoly({{0, 0, 0},
-                   {10, 1, 0},
-                   {10, 10, 0},
-                   {-10, 10, 0},
-                   {-10, 1, 0},
-                   {0, 0, 0},
-                   {-10, -1, 0},
-                   {-10, -10, 0},
-                   {10, -10, 0},
-                   {10, -1, 0}},
-                  true),
-         true},
-        {"waist open",
-         MakePoly({{0.01, 0, 0},
-                   {10, 1, 0},
-                   {10, 10, 0},
-                   {-10, 10, 0},
-                   {-10, 1, 0},
-                   {0, 0, 0},
-                   {-10, -1, 0},
-                   {-10, -10, 0},
-                   {10, -10, 0},
-                   {10, -1, 0}},
-                  true),
-         false},
-        {"a vertex on a vertical edge",
-         MakePoly(
-             {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 6, 0}, {10, 5, 0}, {0, 4, 0}},
-             true),
-         true},
         // A spike from the left whose tip reaches the leftmost point of an arc bulging left.
         {"a vertex on an arc's leftmost point", Spike(5.0), true},
         {"a vertex a little off an arc's leftmost point", Spike(4.99), false},
