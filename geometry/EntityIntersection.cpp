@@ -3,6 +3,7 @@
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
+#include "geometry/GeoTolerances.h"
 #include "host/db/AcDbArc.h"
 #include "host/db/AcDbLine.h"
 #include "host/db/AcDbPolyline.h"
@@ -15,9 +16,6 @@ namespace {
 // Crossings of CGeBorder edges are searched within this distance; drawing units
 // (millimetres), the width of a drawn line at the scales of building plans.
 constexpr double kBorderCrossingTol = 1.0;
-// Points closer than this are one point; far below anything drawn in a millimetre drawing.
-constexpr double kSamePointTol = 1e-6;
-
 // Owns the edges of one entity for the length of a search.
 struct OwnedCurves {
     CArray<CVqGeCurve*> curves;
@@ -50,7 +48,7 @@ int CVQGeoOpr::IntersectWith(const CArray<CGeBorder>& borders, CGeBorder border,
         if (n >= 1) found.append(p1);
         if (n >= 2) found.append(p2);
     }
-    VqFun::ent::MoveSamePoints(found, kSamePointTol);
+    VqFun::ent::MoveSamePoints(found, VqFun::geo::kSamePointTol);
     count = found.length();
     if (found.isEmpty()) return 0;
     pts.append(found);
@@ -95,7 +93,7 @@ int CVQGeoOpr::GetIntersectPoints(AcDbObjectId& id, AcDbObjectId other, AcGePoin
             mine.curves[i]->IntersectPoints(*theirs.curves[j], AcDb::kOnBothOperands, found);
         }
     }
-    VqFun::ent::MoveSamePoints(found, kSamePointTol);
+    VqFun::ent::MoveSamePoints(found, VqFun::geo::kSamePointTol);
     if (found.isEmpty()) return 0;
     AcGePoint3dArray found3d;
     vqcommon::Change2DptsTo3D(found, found3d);
@@ -106,6 +104,6 @@ int CVQGeoOpr::GetIntersectPoints(AcDbObjectId& id, AcDbObjectId other, AcGePoin
 int CVQGeoOpr::GetIntersectPoints(AcDbObjectId& id, const AcDbObjectIdArray& ids,
                                   AcGePoint3dArray& pts) {
     for (int i = 0; i < ids.length(); ++i) GetIntersectPoints(id, ids[i], pts);
-    VqFun::ent::MoveSamePoints(pts, kSamePointTol);
+    VqFun::ent::MoveSamePoints(pts, VqFun::geo::kSamePointTol);
     return pts.isEmpty() ? 0 : 1;
 }
