@@ -13,6 +13,8 @@ namespace cadbase {
 namespace {
 
 constexpr double kMeetTol = vqcommon::kLibraryTolerance;
+// Directions closer than this (radians) count as one; the pieces' curvatures then decide.
+constexpr double kSameDirection = 1e-9;
 
 // Whether two edges of the chain meet where they must not.
 class ChainRules {
@@ -77,9 +79,13 @@ struct SweepOrder {
         const double ya = pa.YAt(at->x, at->y);
         const double yb = pb.YAt(at->x, at->y);
         if (ya != yb) return ya < yb;
+        // At one height: the piece leaving upwards, or curving upwards, lies above.
         const double sa = pa.RightwardAngle(at->x, at->y);
         const double sb = pb.RightwardAngle(at->x, at->y);
-        if (sa != sb) return sa < sb;
+        if (std::fabs(sa - sb) > kSameDirection) return sa < sb;
+        const double ka = pa.LeftwardCurvature();
+        const double kb = pb.LeftwardCurvature();
+        if (ka != kb) return ka < kb;
         return a < b;
     }
 };
