@@ -288,6 +288,7 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
                     item.value.restype);
     kind = Upper(item.value.resval.rstring);
     items.clear();
+    if (kind == L"EOF") return true;
     while (nextItem(item)) {
         if (item.value.restype == 0) {
             m_text.pushBack(item);

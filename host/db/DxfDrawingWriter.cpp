@@ -37,7 +37,8 @@ class DxfDrawingWriter {
 
     void beginSection(const wchar_t* name);
     void endSection() { m_out.writeString(0, L"ENDSEC"); }
-    void writeObject(AcDbObjectId id);
+    // The object behind its group 0 (its DXF name); a table behind "0 TABLE" and its name.
+    void writeObject(AcDbObjectId id, const wchar_t* tableName = nullptr);
     void writeLiveObjects(const std::vector<AcDbObjectId>& ids);
 
     void writeHeader(DxfTextWriter& out);
@@ -68,7 +69,7 @@ void DxfDrawingWriter::beginSection(const wchar_t* name) {
     m_out.writeString(2, name);
 }
 
-void DxfDrawingWriter::writeObject(AcDbObjectId id) {
+void DxfDrawingWriter::writeObject(AcDbObjectId id, const wchar_t* tableName) {
     if (!ok()) return;
     const vqdb::OpenedForFiling object(id);
     CString what;
@@ -83,7 +84,8 @@ void DxfDrawingWriter::writeObject(AcDbObjectId id) {
                     kind->name());
         return fail(Acad::eNotApplicable, what);
     }
-    m_out.writeString(0, kind->dxfName());
+    m_out.writeString(0, tableName != nullptr ? L"TABLE" : kind->dxfName());
+    if (tableName != nullptr) m_out.writeString(2, tableName);
     if (object->dxfOut(&m_out) != Acad::eOk || m_out.filerStatus() != Acad::eOk) {
         what.Format(L"object %ls (%ls) could not be written: %ls",
                     id.handle().toString().GetString(), kind->name(),
@@ -163,6 +165,8 @@ void DxfDrawingWriter::writeClasses() {
 
 void DxfDrawingWriter::writeFileOnlyTable(const wchar_t* name) {
     const AcDbHandle table = fileOnlyHandle();
+    m_out.writeString(0, L"TABLE");
+    m_out.writeString(2, name);
     const bool dimensionStyles = std::wstring_view(name) == L"DIMSTYLE";
     m_out.writeAcDbHandle(5, table);
     m_out.writeHandleRef(330, AcDbHandle());
@@ -182,8 +186,6 @@ void DxfDrawingWriter::writeFileOnlyTable(const wchar_t* name) {
 void DxfDrawingWriter::writeTables() {
     beginSection(L"TABLES");
     for (const vqdb::DxfTable& slot : vqdb::kDxfTables) {
-        m_out.writeString(0, L"TABLE");
-        m_out.writeString(2, slot.name);
         const AcDbObjectId tableId =
             slot.root < 0 ? AcDbObjectId::kNull
                           : m_database.rootId(static_cast<AcDbDatabase::RootObject>(slot.root));
@@ -191,9 +193,8 @@ void DxfDrawingWriter::writeTables() {
         if (table == nullptr) {
             writeFileOnlyTable(slot.name);
         } else {
-            const std::vector<AcDbObjectId> records = table->recordIds();
-            writeObject(tableId);
-            writeLiveObjects(records);
+            writeObject(tableId, slot.name);
+            writeLiveObjects(table->recordIds());
         }
         m_out.writeString(0, L"ENDTAB");
     }

@@ -9,6 +9,7 @@ Acad::ErrorStatus DxfItemFiler::readResBuf(resbuf* item) {
         setFilerStatus(Acad::eEndOfFile);
         return Acad::eEndOfFile;
     }
+    m_lastLine = m_items[m_position].line;
     *item = m_items[m_position++].value;
     item->rbnext = nullptr;
     m_canPushBack = true;
@@ -23,8 +24,8 @@ void DxfItemFiler::pushBackItem() {
 }
 
 int DxfItemFiler::line() const {
-    if (m_items.empty()) return 0;
-    return m_items[m_position > 0 ? m_position - 1 : 0].line;
+    if (m_lastLine != 0 || m_items.empty()) return m_lastLine;
+    return m_items.front().line;
 }
 
 }  // namespace vqdb

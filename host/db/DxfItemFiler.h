@@ -21,7 +21,8 @@ class DxfItemFiler : public AcDbDxfFiler {
     void pushBackItem() override;
     bool atEOF() override { return m_position >= m_items.size(); }
 
-    // The line of the item read last (of the first item before any is read).
+    // The line of the item read last, pushed back or not (of the first item before any is
+    // read).
     int line() const;
 
   private:
@@ -29,6 +30,7 @@ class DxfItemFiler : public AcDbDxfFiler {
     AcDbDatabase* m_database;
     std::size_t m_position = 0;
     bool m_canPushBack = false;
+    int m_lastLine = 0;
 };
 
 }  // namespace vqdb

@@ -296,7 +296,7 @@ bool DxfTextReader::parseReal(std::string_view text, int code, int line, double&
     const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() ||
         !std::isfinite(value)) {
-        fault(Acad::eInvalidResBuf, line, L"'%ls' is not a number (group code %d)",
+        fault(Acad::eInvalidResBuf, line + 1, L"'%ls' is not a number (group code %d)",
               vqmfc::Utf8ToWide(text.substr(0, 40)).c_str(), code);
         return false;
     }
@@ -349,12 +349,12 @@ Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, in
         const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), out);
         if (digits.empty() || parsed.ec != std::errc() ||
             parsed.ptr != digits.data() + digits.size()) {
-            fault(Acad::eInvalidResBuf, line, L"'%ls' is not an integer (group code %d)",
+            fault(Acad::eInvalidResBuf, line + 1, L"'%ls' is not an integer (group code %d)",
                   vqmfc::Utf8ToWide(text.substr(0, 40)).c_str(), code);
             return false;
         }
         if (out < low || out > high) {
-            fault(Acad::eInvalidResBuf, line, L"%lld is out of range for group code %d", out, code);
+            fault(Acad::eInvalidResBuf, line + 1, L"%lld is out of range for group code %d", out, code);
             return false;
         }
         return true;
@@ -383,9 +383,9 @@ Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, in
             return Acad::eOk;
         case DxfValue::kBinary: {
             if (digits.size() / 2 > static_cast<std::size_t>(INT32_MAX))
-                return fault(Acad::eInvalidResBuf, line, L"binary data too long");
+                return fault(Acad::eInvalidResBuf, line + 1, L"binary data too long");
             if (digits.size() % 2 != 0)
-                return fault(Acad::eInvalidResBuf, line,
+                return fault(Acad::eInvalidResBuf, line + 1,
                              L"binary data of group code %d has an odd number of digits", code);
             const std::size_t size = digits.size() / 2;
             char* bytes = m_storage->allocate<char>(size + 1);
@@ -393,7 +393,7 @@ Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, in
                 const int high = HexDigit(digits[2 * i]);
                 const int low = HexDigit(digits[2 * i + 1]);
                 if (high < 0 || low < 0)
-                    return fault(Acad::eInvalidResBuf, line,
+                    return fault(Acad::eInvalidResBuf, line + 1,
                                  L"binary data of group code %d holds a character that is no "
                                  L"hexadecimal digit",
                                  code);
@@ -407,7 +407,7 @@ Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, in
             AcDbHandle handle;
             const std::wstring hex(digits.begin(), digits.end());
             if (!hex.empty() && !handle.fromString(hex.c_str()))
-                return fault(Acad::eInvalidResBuf, line, L"'%ls' is not a handle (group code %d)",
+                return fault(Acad::eInvalidResBuf, line + 1, L"'%ls' is not a handle (group code %d)",
                              vqmfc::Utf8ToWide(text.substr(0, 40)).c_str(), code);
             const AcDbObjectId id = m_resolve && !handle.isNull() ? m_resolve(handle) : AcDbObjectId();
             v.rlname[0] = id.asOldId();

@@ -1,0 +1,34 @@
+// Reads arbitrary text as a DXF drawing. A drawing that reads must save as DXF again and
+// that text must read back.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "host/db/AcDbDatabase.h"
+#include "host/db/DxfDrawingReader.h"
+#include "host/db/DxfDrawingWriter.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    AcDbDatabase db(false, true);
+    vqdb::DxfReadReport report;
+    CString message;
+    if (vqdb::ReadDxfDrawing(db, text, report, message) != Acad::eOk) {
+        Check(message.Find(L"line ") == 0);
+        return 0;
+    }
+    std::string written;
+    Check(vqdb::WriteDxfDrawing(db, written, message) == Acad::eOk);
+    AcDbDatabase again(false, true);
+    Check(vqdb::ReadDxfDrawing(again, written, report, message) == Acad::eOk);
+    return 0;
+}

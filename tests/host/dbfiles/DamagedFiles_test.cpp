@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "SampleDrawing.h"
+#include "host/db/DrawingFiles.h"
+#include "host/db/DxfDrawingReader.h"
+#include "host/db/DxfDrawingWriter.h"
+#include "host/db/NativeDrawingFile.h"
+
+namespace filestest {
+namespace {
+
+std::vector<std::uint8_t> SampleNativeBytes() {
+    std::vector<std::uint8_t> bytes;
+    CString message;
+    EXPECT_EQ(vqdb::WriteNativeDrawing(*MakeSampleDrawing(), bytes, message), Acad::eOk);
+    return bytes;
+}
+
+std::string SampleDxfText() {
+    std::string text;
+    CString message;
+    EXPECT_EQ(vqdb::WriteDxfDrawing(*MakeSampleDrawing(), text, message), Acad::eOk);
+    return text;
+}
+
+struct Outcome {
+    Acad::ErrorStatus status;
+    std::string message;
+};
+
+Outcome ReadNative(std::vector<std::uint8_t> bytes) {
+    AcDbDatabase db(false, true);
+    CString message;
+    const Acad::ErrorStatus status = vqdb::ReadNativeDrawing(db, std::move(bytes), message);
+    return {status, message.ToUtf8()};
+}
+
+Outcome ReadDxf(const std::string& text) {
+    AcDbDatabase db(false, true);
+    vqdb::DxfReadReport report;
+    CString message;
+    const Acad::ErrorStatus status = vqdb::ReadDxfDrawing(db, text, report, message);
+    return {status, message.ToUtf8()};
+}
+
+std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(size);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+// ---- Native files ------------------------------------------------------------------------
+
+TEST(DamagedNativeFile, EveryTruncationIsRefusedWithAnOffset) {
+    const std::vector<std::uint8_t> whole = SampleNativeBytes();
+    ASSERT_EQ(ReadNative(whole).status, Acad::eOk);
+    for (std::size_t size = 0; size < whole.size(); size += size < 64 ? 1 : 37) {
+        const Outcome outcome = ReadNative({whole.begin(), whole.begin() + static_cast<long>(size)});
+        EXPECT_NE(outcome.status, Acad::eOk) << "cut at " << size;
+        EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
+    }
+}
+
+TEST(DamagedNativeFile, HeaderFaultsNameTheirOffset) {
+    const std::vector<std::uint8_t> whole = SampleNativeBytes();
+    std::vector<std::uint8_t> magic = whole;
+    magic[2] ^= 0x20;
+    std::vector<std::uint8_t> version = whole;
+    version[8] = 7;
+    std::vector<std::uint8_t> trailing = whole;
+    trailing.push_back(0);
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        Acad::ErrorStatus status;
+        const char* message;
+    } cases[] = {
+        {magic, Acad::eBadDwgHeader, "offset 0: wrong magic header"},
+        {RandomBytes(4096, 1), Acad::eBadDwgHeader, "offset 0: wrong magic header"},
+        {version, Acad::eInvalidDwgVersion, "offset 8: format version 7 is not supported"},
+        {trailing, Acad::eFilerError, "unexpected bytes after the last object"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = ReadNative(c.bytes);
+        EXPECT_EQ(outcome.status, c.status) << c.message;
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+    }
+}
+
+TEST(DamagedNativeFile, ChangedBytesNeverCrashAndFaultsNameAnOffset) {
+    const std::vector<std::uint8_t> whole = SampleNativeBytes();
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::uint8_t> bytes = whole;
+        for (int k = 0; k < 3; ++k)
+            bytes[12 + random() % (bytes.size() - 12)] = static_cast<std::uint8_t>(random());
+        const Outcome outcome = ReadNative(bytes);
+        if (outcome.status != Acad::eOk) {
+            EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
+        }
+    }
+}
+
+TEST(DamagedNativeFile, ClassThatIsNotRegisteredIsRefusedRatherThanDropped) {
+    std::vector<std::uint8_t> bytes = SampleNativeBytes();
+    // Class names are filed as 32-bit characters: rename "TestMarker" to "TestMarkez".
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 40 <= bytes.size(); ++i) {
+        bool match = true;
+        const char* name = "TestMarker";
+        for (int k = 0; k < 10 && match; ++k) match = bytes[i + 4 * k] == static_cast<std::uint8_t>(name[k]);
+        if (match) at = i + 36;
+    }
+    ASSERT_NE(at, 0u);
+    bytes[at] = 'z';
+    const Outcome outcome = ReadNative(bytes);
+    EXPECT_EQ(outcome.status, Acad::eLoadFailed);
+    EXPECT_NE(outcome.message.find("class TestMarkez is not registered"), std::string::npos)
+        << outcome.message;
+}
+
+// ---- DXF files ---------------------------------------------------------------------------
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The 0-based index of the first line equal to `code` after the last line `after`.
+std::size_t FindCode(const std::vector<std::string>& lines, const std::string& after,
+                     const std::string& code) {
+    std::size_t i = lines.size();
+    while (i > 0 && lines[i - 1] != after) --i;
+    while (i < lines.size() && lines[i] != code) ++i;
+    EXPECT_LT(i, lines.size()) << code << " after " << after;
+    return i;
+}
+
+TEST(DamagedDxfFile, TruncationsAreRefusedWithALine) {
+    const std::string whole = SampleDxfText();
+    ASSERT_EQ(ReadDxf(whole).status, Acad::eOk);
+    const std::vector<std::string> lines = Lines(whole);
+    for (std::size_t count = 0; count < lines.size(); count += count < 40 ? 1 : 53) {
+        const Outcome outcome = ReadDxf(Join({lines.begin(), lines.begin() + static_cast<long>(count)}));
+        EXPECT_NE(outcome.status, Acad::eOk) << "cut after line " << count;
+        EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
+    }
+    const Outcome midLine = ReadDxf(whole.substr(0, whole.size() - 2));
+    EXPECT_NE(midLine.status, Acad::eOk);
+}
+
+TEST(DamagedDxfFile, FaultsNameTheirLine) {
+    const std::vector<std::string> lines = Lines(SampleDxfText());
+    struct Case {
+        const char* name;
+        std::size_t line;  // 0-based line to change
+        std::string text;
+        Acad::ErrorStatus status;
+        std::string message;  // with the 1-based line number
+    };
+    const std::size_t lineCode = FindCode(lines, "AcDbLine", " 10");
+    const std::size_t circleRadius = FindCode(lines, "AcDbCircle", " 40");
+    const std::size_t markerCentre = FindCode(lines, "VQTESTMARKER", " 10");
+    const std::size_t handseed = FindCode(lines, "$HANDSEED", "  5");
+    const auto at = [](std::size_t index) { return "line " + std::to_string(index + 1) + ": "; };
+    const Case cases[] = {
+        {"code no number", lineCode, "1x0", Acad::eInvalidDxfCode,
+         at(lineCode) + "the group code '1x0' is not a number"},
+        {"no DXF code", lineCode, "5000", Acad::eInvalidDxfCode,
+         at(lineCode) + "5000 is not a DXF group code"},
+        {"value no number", circleRadius + 1, "seven", Acad::eInvalidResBuf,
+         at(circleRadius + 1) + "'seven' is not a number (group code 40)"},
+        {"wrong code for the class", markerCentre, " 11", Acad::eInvalidDxfCode,
+         at(markerCentre) + "VQTESTMARKER: Error: expected group code 10"},
+        {"handle seed no hex", handseed + 1, "XYZ", Acad::eOk, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[c.line] = c.text;
+        const Outcome outcome = ReadDxf(Join(changed));
+        EXPECT_EQ(outcome.status, c.status) << c.name << ": " << outcome.message;
+        EXPECT_EQ(outcome.message.substr(0, c.message.size()), c.message) << c.name;
+    }
+}
+
+TEST(DamagedDxfFile, MissingStructureIsRefused) {
+    const std::string whole = SampleDxfText();
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {whole.substr(0, whole.rfind("  0\nEOF")), "the file ends without 0 EOF"},
+        {whole.substr(0, whole.find("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")) + "  0\nEOF\n",
+         "the ENTITIES section ends without ENDSEC"},
+        {"  0\nLINE\n  8\n0\n  0\nEOF\n", "expected 0 SECTION or 0 EOF"},
+        {"AutoCAD Binary DXF\r\n\x1a", "is not a number"},
+        {std::string(4096, '\0'), "is not a number"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = ReadDxf(c.text);
+        EXPECT_NE(outcome.status, Acad::eOk) << c.message;
+        EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+    }
+}
+
+TEST(DamagedDxfFile, ChangedLinesNeverCrashAndFaultsNameALine) {
+    const std::vector<std::string> lines = Lines(SampleDxfText());
+    const std::vector<std::uint8_t> noise = RandomBytes(4096, 3);
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> changed = lines;
+        std::string& line = changed[random() % changed.size()];
+        const std::size_t from = random() % noise.size();
+        line = std::string(noise.begin() + static_cast<long>(from),
+                           noise.begin() + static_cast<long>(std::min(noise.size(), from + random() % 8)));
+        const Outcome outcome = ReadDxf(Join(changed));
+        if (outcome.status != Acad::eOk) {
+            EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace filestest
