@@ -33,6 +33,14 @@ Acad::ErrorStatus SaveDrawing(AcDbDatabase& database, const wchar_t* path, bool 
 // Reads into a database that holds no objects yet (one made without a default drawing).
 Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const wchar_t* path, DrawingFileInfo& info,
                               CString& message);
+// The same for callers that only want to know the format.
+inline Acad::ErrorStatus ReadDrawing(AcDbDatabase& database, const wchar_t* path,
+                                     DrawingFormat& format, CString& message) {
+    DrawingFileInfo info;
+    const Acad::ErrorStatus status = ReadDrawing(database, path, info, message);
+    format = info.format;
+    return status;
+}
 // The message of the last saveAs or readDwgFile of the process that failed; empty after
 // one that succeeded.
 const CString& LastDrawingFileMessage();

@@ -1,11 +1,116 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <vector>
+
 #include "SampleDrawing.h"
 #include "host/db/DrawingFiles.h"
+#include "host/db/DxfDrawingWriter.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {
 namespace {
+
+struct Group {
+    int code;
+    std::string value;
+};
+
+std::vector<Group> Groups(const std::string& text) {
+    std::vector<Group> groups;
+    std::istringstream in(text);
+    std::string code;
+    std::string value;
+    while (std::getline(in, code) && std::getline(in, value)) groups.push_back({std::stoi(code), value});
+    return groups;
+}
+
+// The values of the groups that follow each (0, kind) group up to the next group 0.
+std::vector<std::vector<Group>> Objects(const std::vector<Group>& groups, const std::string& kind) {
+    std::vector<std::vector<Group>> objects;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].code != 0 || groups[i].value != kind) continue;
+        objects.emplace_back();
+        for (std::size_t k = i + 1; k < groups.size() && groups[k].code != 0; ++k)
+            objects.back().push_back(groups[k]);
+    }
+    return objects;
+}
+
+std::string Value(const std::vector<Group>& object, int code) {
+    for (const Group& group : object) {
+        if (group.code == code) return group.value;
+    }
+    return "";
+}
+
+TEST(DxfFile, WritesTheStructureOtherProgramsNeed) {
+    std::string text;
+    CString message;
+    std::unique_ptr<AcDbDatabase> db = MakeSampleDrawing();
+    ASSERT_EQ(vqdb::WriteDxfDrawing(*db, text, message), Acad::eOk) << message.ToUtf8();
+    const std::vector<Group> groups = Groups(text);
+
+    std::vector<std::string> sections;
+    for (const std::vector<Group>& section : Objects(groups, "SECTION")) sections.push_back(Value(section, 2));
+    EXPECT_EQ(sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS",
+                                                  "ENTITIES", "OBJECTS"}));
+    EXPECT_EQ(groups.back().value, "EOF");
+    const std::vector<Group> header = Objects(groups, "SECTION").front();
+    std::string version;
+    std::uint64_t seed = 0;
+    for (std::size_t i = 0; i + 1 < header.size(); ++i) {
+        if (header[i].value == "$ACADVER") version = header[i + 1].value;
+        if (header[i].value == "$HANDSEED") seed = std::stoull(header[i + 1].value, nullptr, 16);
+    }
+    EXPECT_EQ(version, "AC1015");
+
+    // Handles (after the header, whose $HANDSEED is a group 5 too): unique, never 0, all
+    // below the seed.
+    std::set<std::uint64_t> handles;
+    for (std::size_t i = header.size() + 2; i < groups.size(); ++i) {
+        const Group& group = groups[i];
+        if (group.code != 5 && group.code != 105) continue;
+        const std::uint64_t handle = std::stoull(group.value, nullptr, 16);
+        EXPECT_NE(handle, 0u);
+        EXPECT_LT(handle, seed);
+        EXPECT_TRUE(handles.insert(handle).second) << group.value;
+    }
+
+    const auto classes = Objects(groups, "CLASS");
+    ASSERT_EQ(classes.size(), 1u);
+    EXPECT_EQ(Value(classes[0], 1), "VQTESTMARKER");
+    EXPECT_EQ(Value(classes[0], 2), "TestMarker");
+    EXPECT_EQ(Value(classes[0], 281), "1");
+
+    std::vector<std::string> tables;
+    for (const std::vector<Group>& table : Objects(groups, "TABLE")) tables.push_back(Value(table, 2));
+    EXPECT_EQ(tables, (std::vector<std::string>{"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS",
+                                                "APPID", "DIMSTYLE", "BLOCK_RECORD"}));
+    std::set<std::string> apps;
+    for (const auto& app : Objects(groups, "APPID")) apps.insert(Value(app, 2));
+    EXPECT_EQ(apps, (std::set<std::string>{"ACAD", "VQ_FIRST", "VQ_SECOND"}));
+    std::vector<std::string> blocks;
+    for (const auto& block : Objects(groups, "BLOCK")) blocks.push_back(Value(block, 2));
+    EXPECT_EQ(blocks, (std::vector<std::string>{"*Model_Space", "*Paper_Space"}));
+    const auto layers = Objects(groups, "LAYER");
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(Value(layers[1], 2), "\\U+94A2\\U+7B4B-\\U+9501\\U+5B9A");
+    EXPECT_EQ(Value(layers[1], 70), "4");
+    EXPECT_EQ(Value(layers[2], 70), "1");
+
+    // The named-object dictionary comes first in OBJECTS and owns the group dictionary.
+    std::size_t objects = 0;
+    while (!(groups[objects].code == 2 && groups[objects].value == "OBJECTS")) ++objects;
+    ASSERT_EQ(groups[objects + 1].value, "DICTIONARY");
+    std::vector<Group> root;
+    for (std::size_t k = objects + 2; groups[k].code != 0; ++k) root.push_back(groups[k]);
+    EXPECT_EQ(Value(root, 330), "0");
+    bool hasGroups = false;
+    for (const Group& group : root) hasGroups = hasGroups || group.value == "ACAD_GROUP";
+    EXPECT_TRUE(hasGroups);
+}
 
 TEST(DxfFile, RoundTripKeepsEveryObjectAndField) {
     std::unique_ptr<AcDbDatabase> original = MakeSampleDrawing();

@@ -14,12 +14,14 @@
 #include "host/db/AcDbDxfFiler.h"
 #include "host/db/AcDbEllipse.h"
 #include "host/db/AcDbGroup.h"
+#include "host/db/AcDbHatch.h"
 #include "host/db/AcDbLine.h"
 #include "host/db/AcDbMaterial.h"
 #include "host/db/AcDbMemoryDwgFiler.h"
 #include "host/db/AcDbPolyline.h"
 #include "host/db/AcDbRay.h"
 #include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/AcDbViewport.h"
 #include "host/db/AcDbXline.h"
 #include "host/db/AcDbXrecord.h"
 #include "host/rx/AcRxClass.h"
@@ -135,6 +137,43 @@ AcDbPolyline* MakePolyline() {
     polyline->setClosed(true);
     polyline->setElevation(12.5);
     return polyline;
+}
+
+AcDbHatch* MakeHatch() {
+    auto* hatch = new AcDbHatch;
+    hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+    hatch->setPatternAngle(0.5);
+    hatch->setPatternScale(20.0);
+    hatch->setAssociative(false);
+    hatch->setElevation(3.0);
+    AcGePoint2dArray points;
+    AcGeDoubleArray bulges;
+    // DXF files do not repeat a loop's first vertex, so this loop does not either.
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 50), AcGePoint2d(0, 50)}) {
+        points.append(p);
+        bulges.append(points.length() == 2 ? 0.25 : 0.0);
+    }
+    hatch->appendLoop(AcDbHatch::kExternal, points, bulges);
+    hatch->setColorIndex(4);
+    return hatch;
+}
+
+// A viewport switched on in paper space.
+void AddViewport(AcDbDatabase& db) {
+    AcDbBlockTableRecord* paper = nullptr;
+    ASSERT_EQ(acdbOpenObject(paper, db.paperSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* viewport = new AcDbViewport;
+    viewport->setCenterPoint(AcGePoint3d(150, 100, 0));
+    viewport->setWidth(200);
+    viewport->setHeight(120);
+    viewport->setViewCenter(AcGePoint2d(50, 25));
+    viewport->setViewHeight(80);
+    AcDbObjectId id;
+    ASSERT_EQ(paper->appendAcDbEntity(id, viewport), Acad::eOk);
+    ASSERT_EQ(viewport->setOn(), Acad::eOk);
+    viewport->close();
+    paper->close();
 }
 
 std::string HexHandle(AcDbObjectId id) { return id.handle().toString().ToUtf8(); }
@@ -254,7 +293,9 @@ std::unique_ptr<AcDbDatabase> MakeSampleDrawing() {
     ray->setBasePoint(AcGePoint3d(-1, 0, 0));
     ray->setUnitDir(AcGeVector3d(0, 1, 0));
     AppendToModelSpace(*db, ray);
+    AppendToModelSpace(*db, MakeHatch());
     AppendToModelSpace(*db, new TestMarker(AcGePoint3d(3, 4, 0), 400.0));
+    AddViewport(*db);
 
     AddXData(lineId);
     AddXData(polylineId);
