@@ -163,7 +163,7 @@ class ChainSweep {
     std::vector<Event> m_events;
 };
 
-bool IsFinite(const EdgeCurve& edge) {
+bool HasFiniteEnds(const EdgeCurve& edge) {
     return std::isfinite(edge.Start().x) && std::isfinite(edge.Start().y) &&
            std::isfinite(edge.End().x) && std::isfinite(edge.End().y);
 }
@@ -171,7 +171,7 @@ bool IsFinite(const EdgeCurve& edge) {
 }  // namespace
 
 bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol) {
-    if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), IsFinite)) return false;
+    if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), HasFiniteEnds)) return false;
     const ChainRules rules(edges, closed, jointTol);
     return ChainSweep(edges, rules).MeetsItself();
 }
