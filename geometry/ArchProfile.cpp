@@ -4,13 +4,11 @@
 
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
+#include "geometry/GeoTolerances.h"
 #include "host/db/AcDbPolyline.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace {
-
-// Radius vectors this close to one line (radians) span no plane of their own.
-constexpr double kParallelAngle = 0.0015;
 
 struct ArchCircle {
     double t = 0.0;  // the span's start lies at (−t, 0), the circle's centre on x = 0
@@ -52,7 +50,7 @@ int CVQGeoOpr::GetGongPoly(AcGePoint3d p1, AcGePoint3d p2, double rise, AcDbPoly
     const AcGePoint3d centre(0.0, circle.m, 0.0);
     const AcGeVector3d u = AcGePoint3d(-circle.t, 0.0, 0.0) - centre;
     const AcGeVector3d v = AcGePoint3d(a - circle.t, b, 0.0) - centre;
-    const AcGeVector3d normal = VqFun::ent::IsVectorSameLine(u, v, kParallelAngle)
+    const AcGeVector3d normal = VqFun::ent::IsVectorSameLine(u, v, VqFun::geo::kParallelAngle)
                                     ? v.crossProduct(AcGeVector3d::kZAxis)
                                     : v.crossProduct(u);
     const double theta = v.angleTo(u, normal);

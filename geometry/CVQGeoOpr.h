@@ -32,8 +32,7 @@ class VQ_EXPORT CVQGeoOpr {
     // 1 when the polyline (at least one vertex) meets the other entity as they stand; the
     // meeting points are appended to `points`.
     int IntersectPoly(AcDbObjectId polylineId, AcDbObjectId otherId, AcGePoint3dArray& points);
-    int IntersectPoly(const AcDbPolyline* polyline, AcDbObjectId otherId,
-                      AcGePoint3dArray& points);
+    int IntersectPoly(const AcDbPolyline* polyline, AcDbObjectId otherId, AcGePoint3dArray& points);
     int IntersectPoly(const AcDbPolyline* polyline, const AcDbPolyline* other,
                       AcGePoint3dArray& points);
     // 1 when the point lies strictly inside the polyline; points on it are not inside.

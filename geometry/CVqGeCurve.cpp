@@ -18,12 +18,6 @@ namespace {
 
 using VqFun::geo::kTwoPi;
 
-const AcGeCircArc2d* AsArc(const AcGeCurve2d* curve) {
-    return curve != nullptr && curve->type() == AcGe::kCircArc2d
-               ? static_cast<const AcGeCircArc2d*>(curve)
-               : nullptr;
-}
-
 const AcGeLinearEnt2d* AsLinear(const AcGeCurve2d* curve) {
     return curve != nullptr && curve->isKindOf(AcGe::kLinearEnt2d)
                ? static_cast<const AcGeLinearEnt2d*>(curve)
@@ -95,26 +89,36 @@ CVqGeCurve& CVqGeCurve::operator=(CVqGeCurve&& other) noexcept {
 
 CVqGeCurve::~CVqGeCurve() { delete m_pCurve; }
 
-int CVqGeCurve::IsArc() const { return AsArc(m_pCurve) != nullptr ? 1 : 0; }
-
-int CVqGeCurve::IsSegment() const {
-    return m_pCurve != nullptr && m_pCurve->type() == AcGe::kLineSeg2d ? 1 : 0;
+const AcGeCircArc2d* CVqGeCurve::GetArc() const {
+    return m_pCurve != nullptr && m_pCurve->type() == AcGe::kCircArc2d
+               ? static_cast<const AcGeCircArc2d*>(m_pCurve)
+               : nullptr;
 }
 
+const AcGeLineSeg2d* CVqGeCurve::GetSegment() const {
+    return m_pCurve != nullptr && m_pCurve->type() == AcGe::kLineSeg2d
+               ? static_cast<const AcGeLineSeg2d*>(m_pCurve)
+               : nullptr;
+}
+
+int CVqGeCurve::IsArc() const { return GetArc() != nullptr ? 1 : 0; }
+
+int CVqGeCurve::IsSegment() const { return GetSegment() != nullptr ? 1 : 0; }
+
 AcGePoint2d CVqGeCurve::GetStartPoint() const {
-    if (const AcGeCircArc2d* arc = AsArc(m_pCurve)) return arc->startPoint();
+    if (const AcGeCircArc2d* arc = GetArc()) return arc->startPoint();
     if (const AcGeLinearEnt2d* line = AsLinear(m_pCurve)) return line->evalPoint(0.0);
     return AcGePoint2d::kOrigin;
 }
 
 AcGePoint2d CVqGeCurve::GetEndPoint() const {
-    if (const AcGeCircArc2d* arc = AsArc(m_pCurve)) return arc->endPoint();
+    if (const AcGeCircArc2d* arc = GetArc()) return arc->endPoint();
     if (const AcGeLinearEnt2d* line = AsLinear(m_pCurve)) return line->evalPoint(1.0);
     return AcGePoint2d::kOrigin;
 }
 
 double CVqGeCurve::GetBulge() const {
-    const AcGeCircArc2d* arc = AsArc(m_pCurve);
+    const AcGeCircArc2d* arc = GetArc();
     return arc != nullptr ? std::tan(Sweep(*arc) / 4.0) : 0.0;
 }
 
@@ -159,7 +163,7 @@ double AngleFromStart(const AcGeCircArc2d& arc, const AcGePoint2d& point) {
 }  // namespace
 
 int CVqGeCurve::GetSubBulge(const AcGePoint2d& P, const AcGePoint2d& Q, double& bulge) const {
-    const AcGeCircArc2d* arc = AsArc(m_pCurve);
+    const AcGeCircArc2d* arc = GetArc();
     if (arc == nullptr) {
         if (m_pCurve != nullptr) bulge = 0.0;
         return 0;
@@ -207,7 +211,7 @@ int CVqGeCurve::ExtendByLength(double length, int which, AcGePoint2d& newEnd) {
 }
 
 AcGeVector2d CVqGeCurve::GetMidTangent() const {
-    if (const AcGeCircArc2d* arc = AsArc(m_pCurve)) {
+    if (const AcGeCircArc2d* arc = GetArc()) {
         const AcGePoint2d centre = arc->center();
         const AcGeVector2d toMiddle =
             AcGePoint2d(arc->startPoint()).rotateBy(Sweep(*arc) / 2.0, centre) - centre;

@@ -15,8 +15,10 @@
 #include "host/db/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 
-class AcGeCurve2d;
 class AcDbEntity;
+class AcGeCircArc2d;
+class AcGeCurve2d;
+class AcGeLineSeg2d;
 
 class VQ_EXPORT CVqGeCurve {
   public:
@@ -41,6 +43,9 @@ class VQ_EXPORT CVqGeCurve {
 
     int IsArc() const;
     int IsSegment() const;
+    // The stored curve as an arc or a segment; null when it is of another kind or missing.
+    const AcGeCircArc2d* GetArc() const;
+    const AcGeLineSeg2d* GetSegment() const;
     AcGePoint2d GetStartPoint() const;
     AcGePoint2d GetEndPoint() const;
     // tan(sweep / 4) of an arc, the sweep brought into [0, 2π): never negative, the flag is

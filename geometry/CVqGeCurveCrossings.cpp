@@ -99,12 +99,10 @@ void CVqGeCurve::IntersectExtend(const CVqGeCurve& other, int endThis, int endOt
     const int codeThis = StoredCode(*this, endThis);
     const int codeOther = StoredCode(other, endOther);
     CVQGeoOpr* geo = CVQGeoOpr::Instance();
-    const auto* arcThis = static_cast<const AcGeCircArc2d*>(IsArc() ? m_pCurve : nullptr);
-    const auto* arcOther =
-        static_cast<const AcGeCircArc2d*>(other.IsArc() ? other.m_pCurve : nullptr);
-    const auto* segThis = static_cast<const AcGeLineSeg2d*>(IsSegment() ? m_pCurve : nullptr);
-    const auto* segOther =
-        static_cast<const AcGeLineSeg2d*>(other.IsSegment() ? other.m_pCurve : nullptr);
+    const AcGeCircArc2d* arcThis = GetArc();
+    const AcGeCircArc2d* arcOther = other.GetArc();
+    const AcGeLineSeg2d* segThis = GetSegment();
+    const AcGeLineSeg2d* segOther = other.GetSegment();
     if (segThis != nullptr && segOther != nullptr) {
         geo->IntersectExtend(segThis, segOther, codeThis, codeOther, points);
     } else if (arcThis != nullptr && arcOther != nullptr) {

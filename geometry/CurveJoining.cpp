@@ -3,13 +3,11 @@
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
+#include "geometry/GeoTolerances.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace {
-
-// Directions this close to one line (radians) count as parallel.
-constexpr double kParallelAngle = 0.0015;
 
 void AppendInOrder(AcGePoint3dArray& pts, const AcGePoint3d& p1, const AcGePoint3d& p2,
                    const AcGePoint3d& p3, const AcGePoint3d& p4) {
@@ -27,7 +25,7 @@ int CVQGeoOpr::GetPointsRelation(AcGePoint3d A, AcGePoint3d B, AcGePoint3d C, Ac
                                  AcGePoint3dArray& pts) {
     const AcGeVector3d alongAB = B - A;
     const AcGeVector3d alongCD = D - C;
-    if (!VqFun::ent::IsVectorSameLine(alongCD, alongAB, kParallelAngle)) return 0;
+    if (!VqFun::ent::IsVectorSameLine(alongCD, alongAB, VqFun::geo::kParallelAngle)) return 0;
     if ((vqcommon::Compare(A, C) && vqcommon::Compare(B, D)) ||
         (vqcommon::Compare(A, D) && vqcommon::Compare(B, C))) {
         AppendInOrder(pts, A, A, B, B);

@@ -2,17 +2,11 @@
 
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
+#include "geometry/GeoTolerances.h"
 #include "host/db/AcDbPolyline.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/cadbase/VqCommonGeometry.h"
-
-namespace {
-
-// Points closer than this are one point; far below anything drawn in a millimetre drawing.
-constexpr double kSamePointTol = 1e-6;
-
-}  // namespace
 
 int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int samples) {
     const int vertices = static_cast<int>(pl.numVerts());
@@ -39,7 +33,7 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
         pl.getPointAt(vertices - 1, last);
         points.append(last);
     }
-    VqFun::ent::MoveSamePoints(points, kSamePointTol);
+    VqFun::ent::MoveSamePoints(points, VqFun::geo::kSamePointTol);
     pts.append(points);
     return 1;
 }

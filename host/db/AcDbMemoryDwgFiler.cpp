@@ -281,8 +281,9 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::writeBytes(const void* buffer, std::uint32
     return m_status;
 }
 
-Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, const AcDbObjectId& written) {
-    const AcDbObjectId id = m_translate && !written.isNull() ? m_translate(written) : written;
+Acad::ErrorStatus AcDbMemoryDwgFiler::writeId(Kind kind, AcDb::ReferenceType reference,
+                                              const AcDbObjectId& written) {
+    const AcDbObjectId id = m_translate && !written.isNull() ? m_translate(written, reference) : written;
     const AcDbDatabase* db = id.database();
     const std::uint64_t item[2] = {id.handle().value(), db ? db->serialNumber() : 0};
     put(kind, item, sizeof item);
@@ -301,16 +302,16 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::readId(Kind kind, AcDbObjectId* id) {
     return m_status;
 }
 
-#define VQ_MEMORY_FILER_ID(NAME, KIND)                                            \
+#define VQ_MEMORY_FILER_ID(NAME, KIND, REFERENCE)                                 \
     Acad::ErrorStatus AcDbMemoryDwgFiler::read##NAME(AcDbObjectId* id) {          \
         return readId(KIND, id);                                                  \
     }                                                                             \
     Acad::ErrorStatus AcDbMemoryDwgFiler::write##NAME(const AcDbObjectId& id) {   \
-        return writeId(KIND, id);                                                 \
+        return writeId(KIND, REFERENCE, id);                                      \
     }
 
-VQ_MEMORY_FILER_ID(HardOwnershipId, Kind::kHardOwnershipId)
-VQ_MEMORY_FILER_ID(SoftOwnershipId, Kind::kSoftOwnershipId)
-VQ_MEMORY_FILER_ID(HardPointerId, Kind::kHardPointerId)
-VQ_MEMORY_FILER_ID(SoftPointerId, Kind::kSoftPointerId)
+VQ_MEMORY_FILER_ID(HardOwnershipId, Kind::kHardOwnershipId, AcDb::kHardOwnershipRef)
+VQ_MEMORY_FILER_ID(SoftOwnershipId, Kind::kSoftOwnershipId, AcDb::kSoftOwnershipRef)
+VQ_MEMORY_FILER_ID(HardPointerId, Kind::kHardPointerId, AcDb::kHardPointerRef)
+VQ_MEMORY_FILER_ID(SoftPointerId, Kind::kSoftPointerId, AcDb::kSoftPointerRef)
 #undef VQ_MEMORY_FILER_ID

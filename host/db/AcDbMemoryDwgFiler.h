@@ -28,9 +28,10 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     void clear();
     // Back to the first item; the status is reset.
     void rewind();
-    // Ids written pass through `translate` first (objects copied into another database or
-    // cloned); without it they are written as they are.
-    using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&)>;
+    // Ids written pass through `translate` first, with how the object refers to them
+    // (objects copied into another database or cloned); without it they are written as
+    // they are.
+    using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&, AcDb::ReferenceType)>;
     void setIdTranslation(IdTranslation translate) { m_translate = std::move(translate); }
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
@@ -98,7 +99,7 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     bool take(Kind kind, void* data, std::size_t size);
     bool takeCount(Kind kind, std::uint32_t& count, std::size_t unit);
     Acad::ErrorStatus fail();
-    Acad::ErrorStatus writeId(Kind kind, const AcDbObjectId& id);
+    Acad::ErrorStatus writeId(Kind kind, AcDb::ReferenceType reference, const AcDbObjectId& id);
     Acad::ErrorStatus readId(Kind kind, AcDbObjectId* id);
     Acad::ErrorStatus readWide(std::wstring& text);
 

@@ -7,7 +7,7 @@
 Acad::ErrorStatus vqdb::MoveDrawing(AcDbDatabase& source, AcDbDatabase& target,
                                     const HandleMap& handleOf, CString& message) {
     std::uint64_t seed = target.handseed().value();
-    const auto translate = [&](const AcDbObjectId& id) {
+    const auto translate = [&](const AcDbObjectId& id, AcDb::ReferenceType = AcDb::kSoftPointerRef) {
         if (id.isNull() || id.database() != &source) return AcDbObjectId();
         const AcDbHandle handle = handleOf(id.handle());
         AcDbObjectId moved;

@@ -19,8 +19,7 @@ int GetPolyFromBorder(const CArray<CGeBorder>& borders, AcDbPolyline& polyline) 
     if (borders.IsEmpty()) return 0;
     const bool closed =
         borders[borders.GetUpperBound()].IsJoinWith(borders[0], vqcommon::kLibraryTolerance);
-    cadbase::WriteBorders(borders, closed, polyline);
-    return 1;
+    return cadbase::WriteBorders(borders, closed, polyline) ? 1 : 0;
 }
 
 int IsSelfIntersect(const CArray<CGeBorder>& borders) {

@@ -15,7 +15,7 @@ int GetBorderFrom(const AcDbPolyline& polyline, CArray<CGeBorder>& borders);
 // The reverse: the edges' start points and bulges become the vertices; the polyline is closed
 // when the last edge ends where the first starts (within the library tolerance), else the last
 // edge's end is its last vertex. It lies in the XY plane at the first point's height. 0 for an
-// empty list, the polyline unchanged.
+// empty list or coordinates that are not finite numbers, the polyline unchanged.
 int GetPolyFromBorder(const CArray<CGeBorder>& borders, AcDbPolyline& polyline);
 
 // 1 when the chain of edges meets itself anywhere but where consecutive edges join: a

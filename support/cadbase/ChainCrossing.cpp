@@ -13,6 +13,8 @@ namespace cadbase {
 namespace {
 
 constexpr double kMeetTol = vqcommon::kLibraryTolerance;
+// Directions closer than this (radians) count as one; the pieces' curvatures then decide.
+constexpr double kSameDirection = 1e-9;
 
 // Whether two edges of the chain meet where they must not.
 class ChainRules {
@@ -77,9 +79,13 @@ struct SweepOrder {
         const double ya = pa.YAt(at->x, at->y);
         const double yb = pb.YAt(at->x, at->y);
         if (ya != yb) return ya < yb;
+        // At one height: the piece leaving upwards, or curving upwards, lies above.
         const double sa = pa.RightwardAngle(at->x, at->y);
         const double sb = pb.RightwardAngle(at->x, at->y);
-        if (sa != sb) return sa < sb;
+        if (std::fabs(sa - sb) > kSameDirection) return sa < sb;
+        const double ka = pa.LeftwardCurvature();
+        const double kb = pb.LeftwardCurvature();
+        if (ka != kb) return ka < kb;
         return a < b;
     }
 };
@@ -157,7 +163,7 @@ class ChainSweep {
     std::vector<Event> m_events;
 };
 
-bool IsFinite(const EdgeCurve& edge) {
+bool HasFiniteEnds(const EdgeCurve& edge) {
     return std::isfinite(edge.Start().x) && std::isfinite(edge.Start().y) &&
            std::isfinite(edge.End().x) && std::isfinite(edge.End().y);
 }
@@ -165,7 +171,7 @@ bool IsFinite(const EdgeCurve& edge) {
 }  // namespace
 
 bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol) {
-    if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), IsFinite)) return false;
+    if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), HasFiniteEnds)) return false;
     const ChainRules rules(edges, closed, jointTol);
     return ChainSweep(edges, rules).MeetsItself();
 }

@@ -16,8 +16,7 @@ int CGeArea::ResignFrom(const AcDbPolyline& polyline) {
 
 int CGeArea::GetPoly(AcDbPolyline& polyline) const {
     if (m_borders.IsEmpty()) return 0;
-    cadbase::WriteBorders(m_borders, true, polyline);
-    return 1;
+    return cadbase::WriteBorders(m_borders, true, polyline) ? 1 : 0;
 }
 
 AcGeVector3d CGeArea::GetPlaneVct() const {

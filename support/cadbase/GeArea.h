@@ -21,7 +21,8 @@ class CGeArea {
     // Takes the edges of a closed polyline (0 for an open one or one without edges, the
     // region unchanged).
     int ResignFrom(const AcDbPolyline& polyline);
-    // Writes the edges into a closed polyline (0 for a region without edges).
+    // Writes the edges into a closed polyline (0 for a region without edges or with
+    // coordinates that are not finite numbers, the polyline unchanged).
     int GetPoly(AcDbPolyline& polyline) const;
 
     void Set(const CArray<CGeBorder>& borders) { m_borders.Copy(borders); }

@@ -50,6 +50,11 @@ double MonotonePiece::RightwardAngle(double x, double sweepY) const {
     return upper ? std::atan2(-dx, dy) : std::atan2(dx, -dy);
 }
 
+double MonotonePiece::LeftwardCurvature() const {
+    if (!isArc) return 0.0;
+    return upper ? -1.0 / radius : 1.0 / radius;
+}
+
 void AppendMonotonePieces(const EdgeCurve& edge, int index, std::vector<MonotonePiece>& pieces) {
     if (!edge.IsArc()) {
         pieces.push_back(LinePiece(index, edge.Start(), edge.End()));

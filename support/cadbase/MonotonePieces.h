@@ -30,6 +30,9 @@ struct MonotonePiece {
     // The direction angle, in [-π/2, π/2], in which the piece leaves the point (x, YAt(x))
     // towards the right.
     double RightwardAngle(double x, double sweepY) const;
+    // How fast it turns to the left while running right: 0 for a line, 1/r on the lower
+    // half of a circle, -1/r on the upper half.
+    double LeftwardCurvature() const;
 };
 
 // Appends the pieces of a non-null edge; pieces whose ends coincide are left out.

@@ -1,5 +1,7 @@
 #include "support/cadbase/PolyVertices.h"
 
+#include <cmath>
+
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace cadbase {
@@ -12,6 +14,14 @@ int PolyVertices::EdgeCount() const {
 
 EdgeCurve PolyVertices::Edge(int edge) const {
     return EdgeCurve(points[edge], points[EdgeEnd(edge)], bulges[edge]);
+}
+
+bool IsFinite(const PolyVertices& poly) {
+    for (int i = 0; i < poly.VertexCount(); ++i)
+        if (!std::isfinite(poly.points[i].x) || !std::isfinite(poly.points[i].y) ||
+            !std::isfinite(poly.bulges[i]))
+            return false;
+    return true;
 }
 
 bool EndsWhereItStarts(const PolyVertices& poly) {

@@ -21,6 +21,9 @@ struct PolyVertices {
     EdgeCurve Edge(int edge) const;
 };
 
+// Whether every coordinate and bulge is a finite number (a polyline takes no other).
+bool IsFinite(const PolyVertices& poly);
+
 // Whether the chain of edges returns to its start: a closed polyline, or an open one whose
 // last vertex lies on its first (within the library tolerance).
 bool EndsWhereItStarts(const PolyVertices& poly);

@@ -1,5 +1,7 @@
 #include "support/cadbase/PolylineBorders.h"
 
+#include <cmath>
+
 #include "support/cadbase/PolylineVertices.h"
 
 namespace cadbase {
@@ -15,7 +17,7 @@ void ReadBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders) {
                               poly.bulges[i] * sense));
 }
 
-void WriteBorders(const CArray<CGeBorder>& borders, bool closed, AcDbPolyline& polyline) {
+bool WriteBorders(const CArray<CGeBorder>& borders, bool closed, AcDbPolyline& polyline) {
     PolyVertices poly;
     poly.closed = closed;
     for (const CGeBorder& border : borders) {
@@ -27,9 +29,11 @@ void WriteBorders(const CArray<CGeBorder>& borders, bool closed, AcDbPolyline& p
         poly.points.append(AcGePoint2d(end.x, end.y));
         poly.bulges.append(0.0);
     }
+    const double elevation = borders.IsEmpty() ? 0.0 : borders[0].GetPointBegin().z;
+    if (!std::isfinite(elevation) || !WriteVertices(poly, polyline)) return false;
     polyline.setNormal(AcGeVector3d::kZAxis);
-    polyline.setElevation(borders.IsEmpty() ? 0.0 : borders[0].GetPointBegin().z);
-    WriteVertices(poly, polyline);
+    polyline.setElevation(elevation);
+    return true;
 }
 
 }  // namespace cadbase

@@ -14,7 +14,8 @@ void ReadBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders);
 
 // Replaces the polyline's vertices with the edges' start points and bulges, and after them
 // the last edge's end point unless `closed`. The polyline lies in the drawing's XY plane at the
-// height of the first start point.
-void WriteBorders(const CArray<CGeBorder>& borders, bool closed, AcDbPolyline& polyline);
+// height of the first start point. False, with the polyline unchanged, when a coordinate or
+// bulge is not a finite number.
+bool WriteBorders(const CArray<CGeBorder>& borders, bool closed, AcDbPolyline& polyline);
 
 }  // namespace cadbase

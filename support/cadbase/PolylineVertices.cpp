@@ -19,11 +19,13 @@ PolyVertices ReadVertices(const AcDbPolyline& polyline) {
     return poly;
 }
 
-void WriteVertices(const PolyVertices& poly, AcDbPolyline& polyline) {
+bool WriteVertices(const PolyVertices& poly, AcDbPolyline& polyline) {
+    if (!IsFinite(poly)) return false;
     polyline.reset(false, static_cast<unsigned int>(poly.VertexCount()));
     for (int i = 0; i < poly.VertexCount(); ++i)
         polyline.addVertexAt(static_cast<unsigned int>(i), poly.points[i], poly.bulges[i]);
     polyline.setClosed(poly.closed);
+    return true;
 }
 
 AcGePoint2d ToPlane(const AcDbPolyline& polyline, const AcGePoint3d& point) {

@@ -13,8 +13,9 @@ namespace cadbase {
 PolyVertices ReadVertices(const AcDbPolyline& polyline);
 
 // Replaces the polyline's vertices (without widths) and sets its closed flag; the normal and
-// the elevation stay.
-void WriteVertices(const PolyVertices& poly, AcDbPolyline& polyline);
+// the elevation stay. False, with the polyline unchanged, when a coordinate or bulge is not a
+// finite number.
+bool WriteVertices(const PolyVertices& poly, AcDbPolyline& polyline);
 
 // A drawing point in the polyline's plane coordinates (its height above the plane dropped),
 // and a point of the plane in the drawing.

@@ -75,15 +75,13 @@ int AssignPoly(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges,
     poly.points = points;
     poly.bulges = bulges;
     if (!closed && n > 0) poly.bulges.append(0.0);
-    cadbase::WriteVertices(poly, target);
-    return 1;
+    return cadbase::WriteVertices(poly, target) ? 1 : 0;
 }
 
 int ResetPlPtAndBugle(AcDbPolyline& target, const AcGePoint3dArray& points,
                       const AcGeDoubleArray& bulges) {
     if (bulges.length() != points.length()) return 0;
-    cadbase::WriteVertices(FromArrays(points, bulges, target.isClosed()), target);
-    return 1;
+    return cadbase::WriteVertices(FromArrays(points, bulges, target.isClosed()), target) ? 1 : 0;
 }
 
 int GetPlPtAndBugle(const AcDbPolyline& polyline, AcGePoint2dArray& points, AcGeDoubleArray& bulges,
@@ -97,8 +95,9 @@ int GetPlPtAndBugle(const AcDbPolyline& polyline, AcGePoint2dArray& points, AcGe
 
 int CreatePoly(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, bool closed,
                AcDbPolyline& polyline) {
-    if (bulges.length() != points.length()) return 0;
-    cadbase::WriteVertices(FromArrays(points, bulges, closed), polyline);
+    if (bulges.length() != points.length() ||
+        !cadbase::WriteVertices(FromArrays(points, bulges, closed), polyline))
+        return 0;
     if (!points.isEmpty()) polyline.setElevation(points.first().z);
     return 1;
 }

@@ -4,7 +4,9 @@
 // Geometry is read in the polyline's own plane, where its bulges hold; points and directions
 // given in the drawing are brought into that plane (their height above it dropped) and
 // results are given back in the drawing. Tolerances are the library tolerance unless stated.
-// Int results are 1 for success or yes, 0 for failure or no, unless stated.
+// Int results are 1 for success or yes, 0 for failure or no, unless stated. Functions that
+// write given vertices fail, changing nothing, when a coordinate or bulge is not a finite
+// number, which a polyline cannot hold.
 
 #include "host/db/AcDbObjectId.h"
 #include "host/db/AcDbPolyline.h"

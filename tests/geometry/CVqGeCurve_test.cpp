@@ -26,14 +26,10 @@ const double kQuarterBulge = std::tan(kPi / 8.0);
 const double kR = std::sqrt(0.5);
 
 // The stored arc's centre and radius.
-AcGePoint2d CentreOf(const CVqGeCurve& edge) {
-    return static_cast<const AcGeCircArc2d*>(edge.m_pCurve)->center();
-}
-double RadiusOf(const CVqGeCurve& edge) {
-    return static_cast<const AcGeCircArc2d*>(edge.m_pCurve)->radius();
-}
+AcGePoint2d CentreOf(const CVqGeCurve& edge) { return edge.GetArc()->center(); }
+double RadiusOf(const CVqGeCurve& edge) { return edge.GetArc()->radius(); }
 AcGePoint2d StoredMiddle(const CVqGeCurve& edge) {
-    const auto* arc = static_cast<const AcGeCircArc2d*>(edge.m_pCurve);
+    const auto* arc = edge.GetArc();
     return arc->evalPoint((arc->startAng() + arc->endAng()) / 2.0);
 }
 

@@ -1,6 +1,7 @@
 // GetPointsRelation and CombineLine: how two segments lie on one line, and joining them.
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -157,6 +158,13 @@ TEST_F(CurveJoiningTest, CombineLineOfAListJoinsUntilNothingJoins) {
     EXPECT_EQ(out[1].IsArc(), 1);
     EXPECT_TRUE(Near(out[2].GetStartPoint(), AcGePoint2d(0, 0)));
     EXPECT_TRUE(Near(out[2].GetEndPoint(), AcGePoint2d(20, 0)));
+
+    // Copies of one line, either way round, join into that line and the passes end.
+    const AcDbObjectId copy = AddToDrawing(new AcDbLine(X(0), X(10)));
+    const AcDbObjectId reversedCopy = AddToDrawing(new AcDbLine(X(10), X(0)));
+    ASSERT_EQ(geo()->CombineLine(Ids({a, copy, reversedCopy, a}), out), 1);
+    ASSERT_EQ(out.GetSize(), 1);
+    EXPECT_NEAR(std::fabs(out[0].GetEndPoint().x - out[0].GetStartPoint().x), 10, 1e-9);
 
     // An empty list returns at once and leaves the output as it was.
     CArray<CVqGeCurve> kept;

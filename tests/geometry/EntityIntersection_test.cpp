@@ -86,6 +86,11 @@ TEST_F(EntityIntersectionTest, GetIntersectPointsOfEntities) {
         new AcDbArc(AcGePoint3d(10, 5, 0), 5, -std::acos(-1.0) / 2, std::acos(-1.0) / 2));
     const AcDbObjectId circle =
         AddToDrawing(new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 3));
+    // Edges are searched slightly extended: a line stopping 0.5 short of a side meets it.
+    const AcDbObjectId shortOfSide =
+        AddToDrawing(new AcDbLine(AcGePoint3d(5, -5, 0), AcGePoint3d(5, -0.5, 0)));
+    const AcDbObjectId farShort =
+        AddToDrawing(new AcDbLine(AcGePoint3d(5, -5, 0), AcGePoint3d(5, -1.5, 0)));
     AcDbObjectId squareId = square;
 
     struct Case {
@@ -99,6 +104,8 @@ TEST_F(EntityIntersectionTest, GetIntersectPointsOfEntities) {
         {fromCorner, 1, {{10, 10, 0}}, "a shared end point counted once"},
         {arc, 1, {{10, 0, 0}, {10, 10, 0}}, "an arc ending on two corners"},
         {circle, 0, {}, "circles give no edges"},
+        {shortOfSide, 1, {{5, 0, 0}}, "0.5 short of a side"},
+        {farShort, 0, {}, "1.5 short of a side"},
         {square, 0, {}, "the same entity"},
     };
     for (const Case& c : cases) {

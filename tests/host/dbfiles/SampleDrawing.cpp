@@ -246,7 +246,7 @@ Acad::ErrorStatus TestMarker::dxfInFields(AcDbDxfFiler* filer) {
     return filer->filerStatus();
 }
 
-AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
         delete entity;
@@ -258,6 +258,8 @@ AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
         space->close();
         return AcDbObjectId::kNull;
     }
+    const Acad::ErrorStatus layered = layer != nullptr ? entity->setLayer(layer) : Acad::eOk;
+    EXPECT_EQ(layered, Acad::eOk);
     entity->close();
     space->close();
     return id;
@@ -271,12 +273,10 @@ std::unique_ptr<AcDbDatabase> MakeSampleDrawing() {
     AddRegApp(*db, kSecondApp);
 
     auto* line = new AcDbLine(AcGePoint3d(0.1, 0.2, 0.3), AcGePoint3d(1e6, -2.5e5, 1.0 / 3.0));
-    line->setLayer(kLockedLayer);
     line->setColorIndex(2);
-    const AcDbObjectId lineId = AppendToModelSpace(*db, line);
-    auto* arc = new AcDbArc(AcGePoint3d(5, 5, 0), 2.5, 0.25, 4.0);
-    arc->setLayer(kFrozenLayer);
-    const AcDbObjectId arcId = AppendToModelSpace(*db, arc);
+    const AcDbObjectId lineId = AppendToModelSpace(*db, line, kLockedLayer);
+    const AcDbObjectId arcId =
+        AppendToModelSpace(*db, new AcDbArc(AcGePoint3d(5, 5, 0), 2.5, 0.25, 4.0), kFrozenLayer);
     AppendToModelSpace(*db, new AcDbArc(AcGePoint3d(-5, 5, 1), AcGeVector3d(0, 0, -1), 3.0, 1.0, 2.0));
     auto* circle = new AcDbCircle(AcGePoint3d(10, -10, 0), AcGeVector3d::kZAxis, 7.75);
     circle->setVisibility(AcDb::kInvisible);
@@ -317,7 +317,7 @@ std::unique_ptr<AcDbDatabase> MakeSampleDrawing() {
         return ::testing::AssertionFailure()
                << expectedIds.length() << " objects expected, " << actualIds.length() << " read";
     // Ids of the read drawing are compared as the ids of the same handles in the other.
-    const auto asExpected = [&expected](const AcDbObjectId& id) {
+    const auto asExpected = [&expected](const AcDbObjectId& id, AcDb::ReferenceType) {
         AcDbObjectId same;
         expected.getAcDbObjectId(same, false, id.handle());
         return same;

@@ -46,8 +46,9 @@ inline constexpr const wchar_t* kSecondApp = L"VQ_SECOND";
 // A default drawing with every kind in model space (and a viewport in paper space).
 std::unique_ptr<AcDbDatabase> MakeSampleDrawing();
 
-// Appends an entity to model space and closes it; the null id on failure.
-AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
+// Appends an entity to model space (on a layer of the drawing, when named) and closes it;
+// the null id on failure.
+AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer = nullptr);
 
 // Both drawings hold objects of the same classes under the same handles, and every object
 // files the same DWG items (ids compared by handle), and the same roots and settings.

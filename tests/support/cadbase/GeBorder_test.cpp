@@ -249,6 +249,12 @@ TEST(GeBorderIntersect, CrossingsOfEdgesAsTheyStand) {
         {"line through an arc", kLowerHalf, Line(-1, -3, 11, -3), {P(1, -3), P(9, -3)}},
         {"line through the missing half of the circle", kLowerHalf, Line(-1, 3, 11, 3), {}},
         {"two arcs", kLowerHalf, CGeBorder(P(5, 0), P(15, 0), 1.0), {P(7.5, -4.330127018922)}},
+        {"line through a clockwise arc", kUpperHalf, Line(5, -1, 5, 9), {P(5, 5)}},
+        {"arcs of both senses", kUpperHalf, CGeBorder(P(5, 0), P(15, 0), 1.0), {}},
+        {"clockwise arcs",
+         kUpperHalf,
+         CGeBorder(P(5, 0), P(15, 0), -1.0),
+         {P(7.5, 4.330127018922)}},
     };
     for (const Case& c : cases) {
         AcGePoint3dArray points;
@@ -296,6 +302,11 @@ TEST(GeBorderRebound, ExtendResetAndTrack) {
     EXPECT_TRUE(SameBorder(arc, CGeBorder(P(5, 0), P(-5, 0), 1.0)));
     ASSERT_TRUE(arc.Extend(1, P(0, -5)));
     EXPECT_TRUE(SameBorder(arc, CGeBorder(P(0, -5), P(-5, 0), std::tan(3 * kPi / 8))));
+
+    // A clockwise arc extends clockwise: the upper half about (5,0) on to (5,-5).
+    CGeBorder clockwise = kUpperHalf;
+    ASSERT_TRUE(clockwise.Extend(0, P(5, -5)));
+    EXPECT_TRUE(SameBorder(clockwise, CGeBorder(P(0, 0), P(5, -5), -std::tan(3 * kPi / 8))));
 
     // Re-bounded clockwise from (5,0) to (0,5) the arc runs the long way round, three quarters.
     CGeBorder cw = kQuarter;

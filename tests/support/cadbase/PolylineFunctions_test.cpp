@@ -77,6 +77,12 @@ TEST(VqPolyCopies, PointsAndBulgesDecideTheClosedFlag) {
     EXPECT_EQ(BulgeAt(pl, 2), 0.0);
     EXPECT_EQ(VqPoly::AssignPoly(points, one, pl), 0);
     EXPECT_EQ(pl.numVerts(), 3u);  // unchanged
+    // A polyline holds finite numbers only: nothing is written rather than part of it.
+    AcGePoint2dArray broken = points;
+    broken[1].x = std::nan("");
+    EXPECT_EQ(VqPoly::AssignPoly(broken, three, pl), 0);
+    EXPECT_EQ(pl.numVerts(), 3u);
+    EXPECT_TRUE(SamePoint(PointAt(pl, 1), AcGePoint2d(10, 0), 0.0));
 
     AcGePoint3dArray raised;
     for (const AcGePoint2d& p : points) raised.append(AcGePoint3d(p.x, p.y, 5));
