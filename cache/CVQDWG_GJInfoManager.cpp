@@ -76,8 +76,8 @@ int CVQDWG_GJInfoManager::AddDataCurFloor_GJInfo(AcDbEntity* entity) {
     return m_pCurFloor != nullptr ? AddData_GJInfo(m_pCurFloor, entity) : 0;
 }
 
-CVQDWGData_GJInfo* CVQDWG_GJInfoManager::GetVQDWGData_GJInfo(CVQDWGData_FloorInfo* floor,
-                                                             int type, AcDbObjectId id) {
+CVQDWGData_GJInfo* CVQDWG_GJInfoManager::GetVQDWGData_GJInfo(CVQDWGData_FloorInfo* floor, int type,
+                                                             AcDbObjectId id) {
     CVQDWGData_ComTypeInfo* node = nullptr;
     CVQDWGData_GJInfo* item = nullptr;
     if (floor->FindData_ComTypeInfo(type, node) == 0) return nullptr;
