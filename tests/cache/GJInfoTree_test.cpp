@@ -32,7 +32,12 @@ std::vector<std::uint64_t> HandlesOf(const CVQDWGData_GJInfoArr& items) {
 
 constexpr std::uint64_t kTopBitHandle = 0x8000000000000000u;  // negative as a signed number
 
-TEST(GJInfoItem, StartsEmptyAndKeepsItsValues) {
+using GJInfoItem = vqtest::HostSession;
+using GJInfoTypeNode = vqtest::HostSession;
+using GJInfoFloor = vqtest::HostSession;
+using GJInfoRoot = vqtest::HostSession;
+
+TEST_F(GJInfoItem, StartsEmptyAndKeepsItsValues) {
     CVQDWGData_GJInfo item;
     AcGePoint3d lo(1, 2, 3), hi(4, 5, 6);
     item.GetMin_MaxPt(lo, hi);
@@ -53,7 +58,7 @@ TEST(GJInfoItem, StartsEmptyAndKeepsItsValues) {
     EXPECT_EQ(item.GetHandle(), AcDbHandle(0x2A));
 }
 
-TEST(GJInfoItem, RelationsAreUniqueByHandleAndListedInUnsignedOrder) {
+TEST_F(GJInfoItem, RelationsAreUniqueByHandleAndListedInUnsignedOrder) {
     CVQDWGData_GJInfo item, a, b, c, sameHandleAsA;
     a.SetHandle(AcDbHandle(0x30));
     b.SetHandle(AcDbHandle(kTopBitHandle));
@@ -79,7 +84,7 @@ TEST(GJInfoItem, RelationsAreUniqueByHandleAndListedInUnsignedOrder) {
     EXPECT_EQ(related.GetSize(), 0);
 }
 
-TEST(GJInfoItem, ACopyLinksToTheSameItems) {
+TEST_F(GJInfoItem, ACopyLinksToTheSameItems) {
     CVQDWGData_GJInfo item, related;
     related.SetHandle(AcDbHandle(5));
     item.SetComID(3);
@@ -101,8 +106,6 @@ TEST(GJInfoItem, ACopyLinksToTheSameItems) {
     item.GetRelationGjInfoArr(links);
     EXPECT_EQ(links.GetSize(), 1) << "the copy's relations are its own";
 }
-
-class GJInfoTypeNode : public vqtest::HostSession {};
 
 TEST_F(GJInfoTypeNode, RefusesASecondItemOfAHandleAndFindsByHandleOrId) {
     const AcDbObjectId line = cachetest::AppendLine(database());
@@ -126,7 +129,7 @@ TEST_F(GJInfoTypeNode, RefusesASecondItemOfAHandleAndFindsByHandleOrId) {
     EXPECT_EQ(untouched, first);
 }
 
-TEST(GJInfoTypeNodeItems, AreAppendedInUnsignedHandleOrder) {
+TEST_F(GJInfoTypeNode, ItemsAreAppendedInUnsignedHandleOrder) {
     CVQDWGData_ComTypeInfo node;
     for (std::uint64_t h : {kTopBitHandle, std::uint64_t{0x20}, std::uint64_t{0x1}}) {
         ASSERT_EQ(node.AddData_GJInfo(NewItem(h, 0)), 1);
@@ -142,7 +145,7 @@ TEST(GJInfoTypeNodeItems, AreAppendedInUnsignedHandleOrder) {
     EXPECT_EQ(HandlesOf(items), (std::vector<std::uint64_t>{0x1, 0x20, kTopBitHandle}));
 }
 
-TEST(GJInfoFloor, FilesItemsUnderTheNodesOfTheirTypes) {
+TEST_F(GJInfoFloor, FilesItemsUnderTheNodesOfTheirTypes) {
     CVQDWGData_FloorInfo floor;
     EXPECT_EQ(floor.AddData_GJInfo(NewItem(0x40, 301)), 1);
     EXPECT_EQ(floor.AddData_GJInfo(NewItem(0x41, 301)), 1);
@@ -166,7 +169,7 @@ TEST(GJInfoFloor, FilesItemsUnderTheNodesOfTheirTypes) {
     EXPECT_EQ(items.GetSize(), 8) << "appended, not emptied";
 }
 
-TEST(GJInfoFloor, ARefusedItemLeavesTheNodeMadeForIt) {
+TEST_F(GJInfoFloor, ARefusedItemLeavesTheNodeMadeForIt) {
     CVQDWGData_FloorInfo floor;
     auto* node = new CVQDWGData_ComTypeInfo;
     node->SetComType(501);
@@ -184,9 +187,7 @@ TEST(GJInfoFloor, ARefusedItemLeavesTheNodeMadeForIt) {
     EXPECT_EQ(floor.FindData_ComTypeInfo(801, made), 1);
 }
 
-class GJInfoFloorLookup : public vqtest::HostSession {};
-
-TEST_F(GJInfoFloorLookup, TheLowestTypeHoldingTheHandleAnswers) {
+TEST_F(GJInfoFloor, TheLowestTypeHoldingTheHandleAnswers) {
     const AcDbObjectId line = cachetest::AppendLine(database());
     const AcDbObjectId other = cachetest::AppendLine(database(), 5);
     CVQDWGData_FloorInfo floor;
@@ -202,7 +203,7 @@ TEST_F(GJInfoFloorLookup, TheLowestTypeHoldingTheHandleAnswers) {
     EXPECT_EQ(untouched, beam);
 }
 
-TEST(GJInfoRoot, FloorsAreFiledUnderTheirExactNames) {
+TEST_F(GJInfoRoot, FloorsAreFiledUnderTheirExactNames) {
     CVQDWG_GJData tree;
     CVQDWGData_FloorInfo* lower = NewFloor(L"\\f1.dwg");
     CVQDWGData_FloorInfo* upper = NewFloor(L"\\F1.dwg");
@@ -228,7 +229,7 @@ TEST(GJInfoRoot, FloorsAreFiledUnderTheirExactNames) {
     EXPECT_EQ(tree.DelFloorInfo(L"\\F1.dwg"), 0);
 }
 
-TEST(GJInfoRoot, DeletingAFloorDropsTheLinksOtherFloorsHeldToItsItems) {
+TEST_F(GJInfoRoot, DeletingAFloorDropsTheLinksOtherFloorsHeldToItsItems) {
     CVQDWG_GJData tree;
     CVQDWGData_FloorInfo* kept = NewFloor(L"\\F1.dwg");
     CVQDWGData_FloorInfo* doomed = NewFloor(L"\\F2.dwg");
