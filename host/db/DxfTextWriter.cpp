@@ -59,7 +59,12 @@ void DxfTextWriter::writeReal(int code, double value, int precision) {
     char digits[64];
     std::to_chars_result done{};
     if (precision >= kMaxPrec || precision < 0) {
-        done = std::to_chars(digits, digits + sizeof digits, value);
+        // The shortest text that reads back exactly; plain decimals for the magnitudes of
+        // drawings, exponents only for the very small and the very large.
+        const double magnitude = std::fabs(value);
+        const bool plain = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e15);
+        done = plain ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed)
+                     : std::to_chars(digits, digits + sizeof digits, value);
     } else {
         done = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
                              precision);
