@@ -3,6 +3,8 @@
 #include "cache/CEntCacheManager.h"
 #include "cache/CVQCompShowCtrl.h"
 #include "cache/CVqSizeShowCtrl.h"
+#include "display/CVqDbVertex.h"
+#include "frame/DocData.h"
 #include "frame/ModuleState.h"
 #include "geometry/CVQGeoOpr.h"
 #include "host/ed/AcUiDll.h"
@@ -14,6 +16,7 @@
 namespace {
 
 HINSTANCE g_instance = nullptr;
+AsdkDataManager<CDocData> g_docData;
 VqExtensionModule g_extension = {};
 
 constexpr int kUnloadTrackerScope = 1001;
@@ -41,6 +44,7 @@ void InitApplication(void* application) {
         linker->unlockApplication(application);
         linker->registerAppMDIAware(application);
     }
+    CVqDbVertex::rxInit();
 }
 
 void UnloadApplication() {
@@ -55,6 +59,7 @@ void UnloadApplication() {
 
 HINSTANCE VqModule::Instance() { return g_instance; }
 const VqExtensionModule& VqModule::Extension() { return g_extension; }
+AsdkDataManager<CDocData>& VqModule::DocDataManager() { return g_docData; }
 
 extern "C" VQ_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {

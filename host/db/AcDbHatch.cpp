@@ -322,17 +322,21 @@ std::vector<const vqdb::HatchLoop*> AcDbHatch::boundaryLoops() const {
     return loops;
 }
 
-Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
-    assertWriteEnabled();
-    invalidateLines();
+bool AcDbHatch::computeLines(std::vector<vqdb::HatchLine>& lines) const {
     std::vector<std::vector<AcGePoint2d>> polygons;
     for (const vqdb::HatchLoop* loop : boundaryLoops())
         polygons.push_back(vqdb::flattenLoop(*loop));
-    for (const vqdb::PatternLine& family : patternLines()) {
-        if (!vqdb::clipPatternLines(polygons, family, kMaxHatchLines, m_lines)) {
-            invalidateLines();
-            return Acad::eInvalidInput;
-        }
+    for (const vqdb::PatternLine& family : patternLines())
+        if (!vqdb::clipPatternLines(polygons, family, kMaxHatchLines, lines)) return false;
+    return true;
+}
+
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
+    assertWriteEnabled();
+    invalidateLines();
+    if (!computeLines(m_lines)) {
+        invalidateLines();
+        return Acad::eInvalidInput;
     }
     m_evaluated = true;
     return Acad::eOk;
@@ -417,8 +421,11 @@ bool AcDbHatch::subWorldDraw(AcGiWorldDraw* draw) {
         traits.setFillType(fill);
         return true;
     }
-    if (!m_evaluated) evaluateHatch();
-    for (const vqdb::HatchLine& line : m_lines) {
+    // A hatch drawn before it is evaluated draws the lines it would have, and stays as it
+    // is: drawing needs only a read open.
+    std::vector<vqdb::HatchLine> computed;
+    if (!m_evaluated && !computeLines(computed)) computed.clear();
+    for (const vqdb::HatchLine& line : m_evaluated ? m_lines : computed) {
         const AcGePoint3d points[2] = {world(line.start), world(line.end)};
         draw->geometry().polyline(2, points, &m_normal);
     }
@@ -616,7 +623,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
                     const resbuf* sources = nullptr;
                     if (status == Acad::eOk) status = cursor.expect(97, sources);
                     for (std::int32_t s = 0; status == Acad::eOk && s < sources->resval.rlong; ++s)
-                        cursor.optional(330);
+                        if (cursor.optional(330) == nullptr) break;
                     if (status == Acad::eOk && !isLoopValid(loop))
                         status = vqdb::refuseDxf(filer, Acad::eInvalidInput, L"a hatch boundary");
                     read.m_loops.push_back(std::move(loop));
@@ -624,7 +631,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 98:
                 // Seed points follow their count; they are not kept.
-                for (std::int32_t k = 0; k < item.resval.rlong; ++k) cursor.optional(10);
+                for (std::int32_t k = 0; k < item.resval.rlong; ++k)
+                    if (cursor.optional(10) == nullptr) break;
                 break;
             default:
                 break;  // the pattern's own lines (53 to 79) follow from its name

@@ -82,8 +82,7 @@ class AcDbHatch : public AcDbEntity {
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-    // A solid fill draws its loops with the always-fill trait; a pattern draws its lines
-    // (evaluating first when needed).
+    // A solid fill draws its loops with the always-fill trait; a pattern draws its lines.
     bool subWorldDraw(AcGiWorldDraw* draw) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -94,6 +93,8 @@ class AcDbHatch : public AcDbEntity {
   private:
     // The line families of the pattern, scaled and turned.
     std::vector<vqdb::PatternLine> patternLines() const;
+    // The pattern's lines clipped to the boundary; false when there would be too many.
+    bool computeLines(std::vector<vqdb::HatchLine>& lines) const;
     // The loops that bound the hatched area for its style.
     std::vector<const vqdb::HatchLoop*> boundaryLoops() const;
     void invalidateLines();

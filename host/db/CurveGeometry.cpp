@@ -36,11 +36,6 @@ bool Box3d::overlaps(const Box3d& other, double margin) const {
              min.z > other.max.z + margin || other.min.z > max.z + margin);
 }
 
-bool Box3d::contains(const AcGePoint3d& p, double margin) const {
-    return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin &&
-           p.y <= max.y + margin && p.z >= min.z - margin && p.z <= max.z + margin;
-}
-
 CurvePiece CurvePiece::segment(const AcGePoint3d& start, const AcGePoint3d& end) {
     CurvePiece piece;
     piece.origin = start;
@@ -208,10 +203,6 @@ Box3d CurvePiece::box() const {
         }
     }
     return box;
-}
-
-PieceList PieceList::of(const std::vector<CurvePiece>& pieces) {
-    return PieceList{pieces.size(), [&pieces](size_t i) { return pieces[i]; }};
 }
 
 bool closestOnPieces(const PieceList& pieces, const AcGePoint3d& p, PieceHit& hit) {

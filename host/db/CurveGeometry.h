@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <vector>
 
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint2d.h"
@@ -27,7 +26,6 @@ struct Box3d {
     void add(const Box3d& other);
     // True when the boxes, each enlarged by `margin`, overlap.
     bool overlaps(const Box3d& other, double margin) const;
-    bool contains(const AcGePoint3d& p, double margin) const;
 };
 
 // A linear piece is origin + t·axis1 for t in [lower, upper] (either bound may be
@@ -86,8 +84,6 @@ struct CurvePiece {
 struct PieceList {
     size_t count = 0;
     std::function<CurvePiece(size_t)> at;
-
-    static PieceList of(const std::vector<CurvePiece>& pieces);
 };
 
 // The piece of the list nearest to p, the parameter of the nearest point on it and its

@@ -14,9 +14,9 @@ namespace {
 // Lists up to this long are tried against every piece of the other list; two longer
 // lists are paired by a sweep along x over the boxes of their pieces.
 constexpr size_t kShortListLimit = 16;
-// Samples per full turn when a conic meets an ellipse (which the geometry library does not
-// have); every sign change is refined by
-// bisection and every near-touch by a golden-section search.
+// Samples per full turn when a conic meets an ellipse (the geometry library has no
+// ellipses); every sign change is refined by bisection and every near-touch by a
+// golden-section search.
 constexpr int kConicSamples = 720;
 constexpr int kRefineSteps = 100;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Where curve pieces meet. Pieces that run along each other over a stretch (collinear
+// Where curve pieces meet. Lines and circular arcs meet as the geometry library finds;
+// ellipses are this file's own. Pieces that run along each other over a stretch (collinear
 // lines, coincident circles) have no isolated meeting point and give none.
 
 #include <vector>

@@ -1,23 +1,18 @@
 #include "host/ed/Commands.h"
 
 #include <cstdarg>
-#include <cwctype>
 #include <map>
 
+#include "host/ed/TextCase.h"
 #include "host/rx/adscodes.h"
 
 namespace vqed {
 namespace {
 
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
-    return text;
-}
-
 std::wstring CommandKey(const std::wstring& name) {
     std::size_t start = 0;
     while (start < name.size() && (name[start] == L'_' || name[start] == L'.')) ++start;
-    return Upper(name.substr(start));
+    return UpperCase(name.substr(start));
 }
 
 std::map<std::wstring, CommandHandler> BuiltIns() {
@@ -136,7 +131,7 @@ CommandItem CommandItem::Point(const AcGePoint3d& point, short type) {
 std::wstring CommandOption(const CommandItem& item) {
     if (item.type != RTSTR) return L"?";
     const bool international = !item.text.empty() && item.text[0] == L'_';
-    return Upper(item.text.substr(international ? 1 : 0));
+    return UpperCase(item.text.substr(international ? 1 : 0));
 }
 
 const std::vector<SentCommand>& SentCommands() { return Sent(); }

@@ -8,6 +8,7 @@
 #include "host/ed/PromptLoop.h"
 #include "host/ed/ScreenSelection.h"
 #include "host/ed/SystemVariables.h"
+#include "host/ed/TextCase.h"
 #include "host/ed/Ucs.h"
 
 namespace vqed {
@@ -16,14 +17,6 @@ namespace {
 InputRules g_rules;
 std::wstring g_lastInput;
 bool g_hasLastInput = false;
-
-bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    }
-    return true;
-}
 
 void CopyPoint(const AcGePoint3d& from, ads_point to) {
     to[0] = from.x;
@@ -40,7 +33,7 @@ int CopyText(const std::wstring& text, wchar_t* result, std::size_t length) {
     return count < text.size() ? RTINPUTTRUNCATED : RTNORM;
 }
 
-// A typed text that is a whole number, read as the host reads numbers.
+// Typed text that is one number, with blanks around it allowed.
 bool ParseReal(const std::wstring& text, double& value) {
     if (text.empty()) return false;
     wchar_t* end = nullptr;

@@ -46,9 +46,9 @@ long LiveEntity(const std::vector<AcDbObjectId>& entities, long from, int step) 
     return -1;
 }
 
-bool IsNullName(const ads_name name) { return name == nullptr || (name[0] == 0 && name[1] == 0); }
-
 }  // namespace
+
+bool IsNullName(const ads_name name) { return name == nullptr || (name[0] == 0 && name[1] == 0); }
 
 bool IsEntityName(const ads_name name) {
     if (name == nullptr || name[1] != kEntityNameTag) return false;

@@ -19,5 +19,7 @@ namespace vqed {
 constexpr std::int64_t kEntityNameTag = 0x454e54;
 
 bool IsEntityName(const ads_name name);
+// A null pointer or the name {0, 0}: no entity, no set.
+bool IsNullName(const ads_name name);
 
 }  // namespace vqed

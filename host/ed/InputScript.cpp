@@ -64,6 +64,8 @@ void QueueCursor(const AcGePoint3d& point) {
     Queue().back().point = point;
 }
 
+void QueueAnswer(const Answer& answer) { Queue().push_back(answer); }
+
 void ClearInput() {
     Queue().clear();
     g_rightClicks = 0;

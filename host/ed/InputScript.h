@@ -50,6 +50,7 @@ void QueueEnter();
 void QueueRightClick();
 void QueueFailure(const std::wstring& message);
 void QueueCursor(const AcGePoint3d& point);
+void QueueAnswer(const Answer& answer);
 
 void ClearInput();
 std::size_t PendingAnswers();

@@ -59,6 +59,15 @@ struct Box {
     bool overlaps(const Box& other) const {
         return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
     }
+    bool holds(const AcGePoint2d& point) const {
+        return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
+    }
+    void add(const Box& other) {
+        minX = std::min(minX, other.minX);
+        minY = std::min(minY, other.minY);
+        maxX = std::max(maxX, other.maxX);
+        maxY = std::max(maxY, other.maxY);
+    }
 };
 
 // A box that holds the edge, with the tolerance around it.
@@ -81,12 +90,21 @@ Box BoxOf(const BulgeEdge& edge) {
 std::vector<BulgeEdge> SplitAtMeetings(const std::vector<BulgeEdge>& edges) {
     std::vector<Box> boxes;
     for (const BulgeEdge& edge : edges) boxes.push_back(BoxOf(edge));
+    // Pairs are found by sweeping across x: an edge meets only edges whose boxes start
+    // before its own box ends.
+    std::vector<std::size_t> byLeft(edges.size());
+    std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].minX < boxes[b].minX; });
     std::vector<std::vector<AcGePoint2d>> cuts(edges.size());
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+    for (std::size_t a = 0; a < byLeft.size(); ++a) {
+        const std::size_t i = byLeft[a];
+        for (std::size_t b = a + 1; b < byLeft.size() && boxes[byLeft[b]].minX <= boxes[i].maxX;
+             ++b) {
+            const std::size_t j = byLeft[b];
             if (!boxes[i].overlaps(boxes[j])) continue;
             std::vector<AcGePoint2d> points;
-            MeetingPoints(edges[i], edges[j], points);
+            MeetingPoints(edges[std::min(i, j)], edges[std::max(i, j)], points);
             cuts[i].insert(cuts[i].end(), points.begin(), points.end());
             cuts[j].insert(cuts[j].end(), points.begin(), points.end());
         }
@@ -236,6 +254,7 @@ struct TracedLoop {
     std::vector<BulgeEdge> edges;
     double area = 0.0;
     int figure = 0;
+    Box box{0.0, 0.0, 0.0, 0.0};  // holds every edge
 };
 
 std::vector<TracedLoop> TraceLoops(const Graph& graph) {
@@ -246,10 +265,12 @@ std::vector<TracedLoop> TraceLoops(const Graph& graph) {
         if (!graph.isLive(first) || traced[first]) continue;
         TracedLoop loop;
         loop.figure = figure[static_cast<std::size_t>(graph.fromNode(first))];
+        loop.box = BoxOf(graph.halfEdge(first));
         for (std::size_t half = first; !traced[half]; half = graph.next(half)) {
             traced[half] = true;
             loop.edges.push_back(graph.halfEdge(half));
             loop.area += AreaShare(loop.edges.back());
+            loop.box.add(BoxOf(loop.edges.back()));
         }
         loops.push_back(std::move(loop));
     }
@@ -257,6 +278,7 @@ std::vector<TracedLoop> TraceLoops(const Graph& graph) {
 }
 
 bool Holds(const TracedLoop& loop, const AcGePoint2d& point) {
+    if (!loop.box.holds(point)) return false;
     double total = 0.0;
     for (const BulgeEdge& edge : loop.edges) total += WindingShare(edge, point);
     return std::lround(total / kTwoPi) != 0;

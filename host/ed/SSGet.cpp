@@ -7,7 +7,6 @@
 // Enter or a right click finishes, Esc cancels. With ":S" the first pick or window that
 // selects something finishes.
 
-#include <cwctype>
 #include <string>
 
 #include "host/db/AcDbEntity.h"
@@ -17,6 +16,7 @@
 #include "host/ed/ScreenSelection.h"
 #include "host/ed/SelectionFilter.h"
 #include "host/ed/SelectionSets.h"
+#include "host/ed/TextCase.h"
 #include "host/ed/Transcript.h"
 #include "host/ed/Ucs.h"
 #include "host/gi/ShownEntities.h"
@@ -50,11 +50,6 @@ AcDbObjectIdArray One(AcDbObjectId id) {
     AcDbObjectIdArray one;
     one.append(id);
     return one;
-}
-
-std::wstring Upper(std::wstring text) {
-    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
-    return text;
 }
 
 class PromptSelection {
@@ -99,7 +94,7 @@ class PromptSelection {
                 return applyBox(answer.point, corner.point);
             }
             case AnswerKind::kText: {
-                const std::wstring keyword = Upper(answer.text);
+                const std::wstring keyword = UpperCase(answer.text);
                 if (keyword == L"R" || keyword == L"REMOVE") {
                     m_removing = true;
                 } else if (keyword == L"A" || keyword == L"ADD") {
@@ -164,7 +159,7 @@ int acedSSGet(const wchar_t* mode, const void* p1, const void* p2, const resbuf*
     using namespace vqed;
     SelectionFilter test;
     if (set == nullptr || !test.read(filter)) return RTERROR;
-    std::wstring key = Upper(mode != nullptr ? mode : L"");
+    std::wstring key = UpperCase(mode != nullptr ? mode : L"");
     if (!key.empty() && key[0] == L'_') key.erase(0, 1);
     if (key.empty() || key[0] == L':') return SelectAtPrompt(key, p1, test, set);
     if ((key == L"C" || key == L"W") && p1 != nullptr && p2 != nullptr) {

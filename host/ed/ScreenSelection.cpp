@@ -46,8 +46,7 @@ bool CrossesEdges(const AcDbEntity& entity, const Box& box) {
     for (int i = 0; i < 4; ++i) {
         const AcDbLine edge(corners[i], corners[(i + 1) % 4]);
         AcGePoint3dArray points;
-        if (entity.intersectWith(&edge, AcDb::kOnBothOperands, points) ==
-                Acad::eOk &&
+        if (entity.intersectWith(&edge, AcDb::kOnBothOperands, points) == Acad::eOk &&
             points.length() > 0) {
             return true;
         }

@@ -34,8 +34,6 @@ void NewSet(ads_name set) {
     Sets().sets[set[0]];
 }
 
-bool IsNullName(const ads_name name) { return name == nullptr || (name[0] == 0 && name[1] == 0); }
-
 }  // namespace
 
 void MakeSelectionSet(const AcDbObjectIdArray& entities, ads_name set) {

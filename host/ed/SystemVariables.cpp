@@ -1,9 +1,9 @@
 #include "host/ed/SystemVariables.h"
 
-#include <cwctype>
 #include <map>
 #include <string>
 
+#include "host/ed/TextCase.h"
 #include "host/rx/adscodes.h"
 
 namespace vqed {
@@ -58,9 +58,7 @@ std::map<std::wstring, Variable>& Store() {
 
 Variable* Find(const wchar_t* name) {
     if (name == nullptr) return nullptr;
-    std::wstring key(name);
-    for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(c));
-    auto found = Store().find(key);
+    auto found = Store().find(UpperCase(name));
     return found != Store().end() ? &found->second : nullptr;
 }
 

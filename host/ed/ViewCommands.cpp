@@ -122,7 +122,9 @@ int ZoomExtents() {
     acedGetVar(L"SCREENSIZE", &screen);
     const AcGePoint3d low = extents.minPoint();
     const AcGePoint3d high = extents.maxPoint();
-    const double aspect = screen.resval.rpoint[0] / screen.resval.rpoint[1];
+    const double width = screen.resval.rpoint[0];
+    const double height = screen.resval.rpoint[1];
+    const double aspect = width > 0.0 && height > 0.0 ? width / height : 1.0;
     const double size = std::max(high.y - low.y, (high.x - low.x) / aspect);
     SetSystemVariable(L"VIEWCTR", Point(RT3DPOINT, 0.5 * (low.x + high.x), 0.5 * (low.y + high.y),
                                         0.5 * (low.z + high.z)));

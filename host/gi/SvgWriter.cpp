@@ -244,7 +244,11 @@ std::string PlinePath(const Page& page, const Primitive& primitive) {
     return path;
 }
 
+// One SVG element; none for a polyline without points.
 std::string Element(const Page& page, const Primitive& primitive) {
+    const bool isPath =
+        primitive.kind == PrimitiveKind::kPolyline || primitive.kind == PrimitiveKind::kPline;
+    if (isPath && primitive.points.empty()) return "";
     const std::string colour = ColourOf(primitive.traits);
     const std::string stroke = " fill=\"none\" stroke=\"" + colour + "\"";
     switch (primitive.kind) {
@@ -291,7 +295,10 @@ std::string PrimitivesToSvg(const std::vector<Primitive>& primitives, const SvgO
            std::to_string(page.width()) + " " + std::to_string(page.height()) + "\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     svg += "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    for (const Primitive& primitive : primitives) svg += Element(page, primitive) + "\n";
+    for (const Primitive& primitive : primitives) {
+        const std::string element = Element(page, primitive);
+        if (!element.empty()) svg += element + "\n";
+    }
     svg += "</g>\n</svg>\n";
     return svg;
 }

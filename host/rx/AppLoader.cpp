@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 #include "host/mfc/Utf8.h"
+#include "host/rx/AcRxDictionary.h"
 
 AcRxLoadedModule::~AcRxLoadedModule() {
     if (isLoaded()) unload();
@@ -10,6 +13,7 @@ AcRxLoadedModule::~AcRxLoadedModule() {
 
 Acad::ErrorStatus AcRxLoadedModule::fail(Acad::ErrorStatus status, const std::wstring& reason) {
     m_error = reason;
+    forgetModuleClasses();
     if (m_library != nullptr) dlclose(m_library);
     m_library = nullptr;
     m_dllMain = nullptr;
@@ -24,6 +28,9 @@ Acad::ErrorStatus AcRxLoadedModule::load(const std::string& path) {
     }
     m_path = path;
     m_error.clear();
+    m_classesBeforeLoad.clear();
+    for (const auto& entry : acrxClassDictionary->entries())
+        m_classesBeforeLoad.insert(entry.first);
     m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_library == nullptr) {
         const char* why = dlerror();
@@ -63,11 +70,20 @@ Acad::ErrorStatus AcRxLoadedModule::unload() {
     }
     m_entryPoint(AcRx::kUnloadAppMsg, appId());
     m_dllMain(m_library, DLL_PROCESS_DETACH, nullptr);
+    forgetModuleClasses();
     dlclose(m_library);
     m_library = nullptr;
     m_dllMain = nullptr;
     m_entryPoint = nullptr;
     return Acad::eOk;
+}
+
+void AcRxLoadedModule::forgetModuleClasses() const {
+    std::vector<std::wstring> added;
+    for (const auto& entry : acrxClassDictionary->entries()) {
+        if (m_classesBeforeLoad.count(entry.first) == 0) added.push_back(entry.first);
+    }
+    for (const std::wstring& name : added) acrxClassDictionary->remove(name.c_str());
 }
 
 AcRx::AppRetCode AcRxLoadedModule::sendMessage(AcRx::AppMsgCode message) {

@@ -2,8 +2,10 @@
 // The host's application loader: maps a module's shared library and drives its entry
 // points in the host's order. Load: dlopen, look up DllMain, acrxEntryPoint and
 // acrxGetApiVersion, ask the interface version, process attach, then the initialisation
-// message. Unload: the unload message, process detach, dlclose.
+// message. Unload: the unload message, process detach, then the run-time classes the module
+// registered leave the class dictionary (their factories go with the library), dlclose.
 
+#include <set>
 #include <string>
 
 #include "host/rx/AcRxApp.h"
@@ -39,6 +41,7 @@ class AcRxLoadedModule {
 
   private:
     Acad::ErrorStatus fail(Acad::ErrorStatus status, const std::wstring& reason);
+    void forgetModuleClasses() const;
 
     void* m_library = nullptr;
     VqDllMainFunc m_dllMain = nullptr;
@@ -46,4 +49,5 @@ class AcRxLoadedModule {
     int m_apiVersion = 0;
     std::string m_path;
     std::wstring m_error;
+    std::set<std::wstring> m_classesBeforeLoad;
 };

@@ -1,36 +1,203 @@
-// demo: loads the module through the host's loader and runs the sample job.
+// demo: the sample job. It creates a sample project, draws a floor with a beam outline and
+// vertex markers placed through the module's marker manager, saves the floor drawing in
+// the native format and as DXF, reads both back, renders the DXF to SVG and says what it
+// made.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 
+#include "display/CVertexManager.h"
+#include "display/CVqDbVertex.h"
+#include "host/db/AcDbBlockTable.h"
+#include "host/db/AcDbDatabase.h"
+#include "host/db/AcDbPolyline.h"
+#include "host/db/DrawingFiles.h"
+#include "host/ed/AcApDocManager.h"
+#include "host/ed/AcDbHostApplicationServices.h"
+#include "host/gi/SvgWriter.h"
 #include "host/mfc/Utf8.h"
 #include "host/rx/AppLoader.h"
+#include "support/projectdb/AccessProject_FloorTable.h"
+#include "support/projectdb/ConnectManager.h"
+#include "support/projectdb/SampleProject.h"
 #include "tools/vqcad/Job.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Marks a folder as the demo's own, so that a later run may replace what it made there.
+constexpr const char* kDemoMark = ".vqcad-demo";
+constexpr int kDemoFloor = 1;
+constexpr double kMarkerRadius = 150.0;
+
+// The corners of the sample beam's outline, in millimetres.
+const AcGePoint2d kBeamOutline[] = {{0.0, 0.0}, {6000.0, 0.0}, {6000.0, 400.0}, {0.0, 400.0}};
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "vqcad demo: %s\n", what.c_str());
+    return 1;
+}
+
+std::string Utf8(const CString& text) { return vqmfc::WideToUtf8(text.GetString()); }
+
+// Counts the vertex markers in a drawing's model space.
+int CountMarkers(AcDbDatabase& database) {
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, database.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return -1;
+    int markers = 0;
+    for (AcDbObjectId id : space->entityIds()) {
+        CVqDbVertex* marker = nullptr;
+        if (acdbOpenObject(marker, id, AcDb::kForRead) == Acad::eOk) {
+            ++markers;
+            marker->close();
+        }
+    }
+    space->close();
+    return markers;
+}
+
 class DemoJob : public vqcad::Job {
   public:
     const char* name() const override { return "demo"; }
-    const char* description() const override { return "load the module and run the sample job"; }
-    void addOptions(CLI::App&) override {}
+    const char* description() const override {
+        return "make a sample project with a floor drawing, save it, read it back and render it";
+    }
+    void addOptions(CLI::App& command) override {
+        command.add_option("-o,--out", m_folder, "folder for the sample project")
+            ->capture_default_str();
+    }
 
     int run(const vqcad::CommonOptions& options) override {
+        const std::string prepared = prepareFolder();
+        if (!prepared.empty()) return Fail(prepared);
+
+        vqed::StartDocumentManager();
+        AcApDocument* document =
+            acDocManager->createDocument(std::make_unique<AcDbDatabase>(), L"Floor.dwg");
+        acDocManager->setCurDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(document->database());
+
         AcRxLoadedModule module;
         if (module.load(options.modulePath) != Acad::eOk) {
-            std::fprintf(stderr, "vqcad: %s\n", vqmfc::WideToUtf8(module.error()).c_str());
-            return 1;
+            return Fail(vqmfc::WideToUtf8(module.error()));
         }
-        const int version = module.apiVersion();
-        std::printf("loaded module %s\n", module.path().c_str());
-        std::printf("interface version 0x%08X (release %d)\n", static_cast<unsigned>(version),
-                    version >> 16);
-        if (module.unload() != Acad::eOk) {
-            std::fprintf(stderr, "vqcad: %s\n", vqmfc::WideToUtf8(module.error()).c_str());
-            return 1;
-        }
+        std::printf("loaded module %s (interface release %d)\n", module.path().c_str(),
+                    module.apiVersion() >> 16);
+        const int result = makeFloor(*document->database());
+        acDocManager->destroyAllDocuments();
+        CConnectManager::Instance()->CloseProject();
+        if (module.unload() != Acad::eOk) return Fail(vqmfc::WideToUtf8(module.error()));
         std::printf("unloaded module\n");
+        return result;
+    }
+
+  private:
+    // Makes the folder, or clears what an earlier demo made in it. A folder that holds
+    // anything else is left alone.
+    std::string prepareFolder() const {
+        std::error_code error;
+        const fs::path folder(m_folder);
+        if (fs::exists(folder / "project.db", error)) {
+            if (!fs::exists(folder / kDemoMark, error)) {
+                return m_folder + " already holds a project that the demo did not make";
+            }
+            for (const auto& entry : fs::directory_iterator(folder, error)) {
+                if (entry.is_regular_file()) fs::remove(entry.path(), error);
+            }
+        }
+        fs::create_directories(folder, error);
+        if (error) return "cannot make the folder " + m_folder + ": " + error.message();
+        std::ofstream(folder / kDemoMark) << "made by vqcad demo\n";
+        return {};
+    }
+
+    int makeFloor(AcDbDatabase& drawing) {
+        CString error;
+        if (!VqProject::CreateSampleProject(CString(vqmfc::Utf8ToWide(m_folder).c_str()), error)) {
+            return Fail("cannot create the sample project: " + Utf8(error));
+        }
+        CString dwgName;
+        if (!CAccessProject_FloorTable().GetFloorDwgName(kDemoFloor, dwgName)) {
+            return Fail("the sample project has no drawing for floor 1");
+        }
+        std::printf("created project %s\n", (fs::path(m_folder) / "project.db").c_str());
+
+        if (!drawBeam(drawing)) return Fail("cannot draw the beam outline");
+        CVertexManager markers;
+        for (const AcGePoint2d& corner : kBeamOutline) {
+            if (!markers.AddVertex(AcGePoint3d(corner.x, corner.y, 0.0), kMarkerRadius)) {
+                return Fail("cannot place a vertex marker");
+            }
+        }
+        markers.SetReserve(1);
+        std::printf("placed %d vertex markers at the beam's corners\n", markers.GetNum());
+
+        const fs::path native = fs::path(m_folder) / Utf8(dwgName);
+        fs::path dxf = native;
+        dxf.replace_extension(".dxf");
+        for (const fs::path& file : {native, dxf}) {
+            if (!saveAndReadBack(drawing, file)) return 1;
+        }
+        return render(dxf);
+    }
+
+    static bool drawBeam(AcDbDatabase& drawing) {
+        auto* outline = new AcDbPolyline();
+        for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, kBeamOutline[i]);
+        outline->setClosed(true);
+        outline->setColorIndex(1);
+        AcDbBlockTableRecord* space = nullptr;
+        if (acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+            delete outline;
+            return false;
+        }
+        AcDbObjectId id;
+        const bool appended = space->appendAcDbEntity(id, outline) == Acad::eOk;
+        space->close();
+        if (!appended) {
+            delete outline;
+            return false;
+        }
+        outline->close();
+        return true;
+    }
+
+    static bool saveAndReadBack(AcDbDatabase& drawing, const fs::path& file) {
+        const std::wstring name = vqmfc::Utf8ToWide(file.string());
+        if (drawing.saveAs(name.c_str()) != Acad::eOk) {
+            Fail("cannot save " + file.string() + ": " + Utf8(vqdb::LastDrawingFileMessage()));
+            return false;
+        }
+        AcDbDatabase readBack(false, true);
+        if (readBack.readDwgFile(name.c_str()) != Acad::eOk) {
+            Fail("cannot read " + file.string() + " back: " + Utf8(vqdb::LastDrawingFileMessage()));
+            return false;
+        }
+        std::printf("saved %s (%ju bytes) and read it back: %d vertex markers\n",
+                    file.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)),
+                    CountMarkers(readBack));
+        return true;
+    }
+
+    static int render(const fs::path& dxf) {
+        AcDbDatabase drawing(false, true);
+        if (drawing.readDwgFile(vqmfc::Utf8ToWide(dxf.string()).c_str()) != Acad::eOk) {
+            return Fail("cannot read " + dxf.string());
+        }
+        fs::path svg = dxf;
+        svg.replace_extension(".svg");
+        std::ofstream out(svg, std::ios::binary);
+        out << vqgi::RenderModelSpaceToSvg(&drawing);
+        if (!out.flush()) return Fail("cannot write " + svg.string());
+        std::printf("rendered %s\n", svg.string().c_str());
         return 0;
     }
+
+    std::string m_folder = "demo-out";
 };
 
 VQCAD_JOB(DemoJob);

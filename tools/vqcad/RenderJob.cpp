@@ -55,12 +55,16 @@ class RenderJob : public vqcad::Job {
   private:
     int render() {
         auto database = std::make_unique<AcDbDatabase>(false, true);
-        vqdb::DrawingFormat format = vqdb::DrawingFormat::kNative;
+        vqdb::DrawingFileInfo info;
         CString message;
-        if (vqdb::ReadDrawing(*database, vqmfc::Utf8ToWide(m_drawing).c_str(), format, message) !=
+        if (vqdb::ReadDrawing(*database, vqmfc::Utf8ToWide(m_drawing).c_str(), info, message) !=
             Acad::eOk) {
             std::fprintf(stderr, "vqcad: %s\n", vqmfc::WideToUtf8(message.GetString()).c_str());
             return 1;
+        }
+        for (const auto& [kind, count] : info.skipped) {
+            std::fprintf(stderr, "vqcad: %s: %d %s left out (not read)\n", m_drawing.c_str(),
+                         count, vqmfc::WideToUtf8(kind).c_str());
         }
         AcApDocument* document =
             acDocManager->createDocument(std::move(database), vqmfc::Utf8ToWide(m_drawing));

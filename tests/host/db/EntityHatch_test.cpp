@@ -148,7 +148,8 @@ TEST(EntityHatch, WorldDrawFillsOrDrawsLines) {
     recorder.clear();
     ASSERT_EQ(hatch.setPattern(AcDbHatch::kUserDefined, L"_USER"), Acad::eOk);
     recorder.drawDrawable(&hatch);
-    ASSERT_EQ(recorder.primitives().size(), 2u) << "lines at y = 1 and 2, evaluated on demand";
+    ASSERT_EQ(recorder.primitives().size(), 2u) << "lines at y = 1 and 2, computed to draw";
+    EXPECT_EQ(hatch.numHatchLines(), 0) << "drawing leaves the hatch unevaluated";
     EXPECT_TRUE(Near(recorder.primitives()[0].points[0], AcGePoint3d(0.5, 1, 3)));
     EXPECT_TRUE(Near(recorder.primitives()[0].points[1], AcGePoint3d(2.5, 1, 3)));
 }
@@ -219,10 +220,12 @@ TEST(EntityHatch, DxfEdgeBoundariesOfOtherPrograms) {
     dxf.writeDouble(50, 0.0);
     dxf.writeDouble(51, 180.0);
     dxf.writeInt16(73, 1);
-    dxf.writeInt32(97, 0);
+    // Counts of source objects and seed points larger than what follows them end where
+    // their items end.
+    dxf.writeInt32(97, 2147483647);
     dxf.writeInt16(75, 0);
     dxf.writeInt16(76, 1);
-    dxf.writeInt32(98, 0);
+    dxf.writeInt32(98, 2147483647);
     dxf.rewind();
     AcDbHatch read;
     ASSERT_EQ(read.dxfInFields(&dxf), Acad::eOk) << dxf.errorMessage();

@@ -181,6 +181,33 @@ TEST(EntityIntersectWith, KnownAnswersForEveryPairAndType) {
     }
 }
 
+// The same cases moved far out, turned, scaled and mirrored: every answer moves with them.
+TEST(EntityIntersectWith, KnownAnswersMoveWithTheEntities) {
+    const AcGeMatrix3d moves[] = {
+        AcGeMatrix3d::translation(AcGeVector3d(2e5, -3e5, 0)) *
+            AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(7.0),
+        AcGeMatrix3d::mirroring(AcGePoint3d(1, 0, 0), AcGeVector3d(1, 1, 0)),
+        AcGeMatrix3d::rotation(1.1, AcGeVector3d(1, 2, 3), AcGePoint3d(5, 5, 5)),
+    };
+    for (const AcGeMatrix3d& m : moves) {
+        for (const Case& c : kCases) {
+            const auto first = c.first();
+            const auto second = c.second();
+            ASSERT_EQ(first->transformBy(m), Acad::eOk) << c.name;
+            ASSERT_EQ(second->transformBy(m), Acad::eOk) << c.name;
+            for (int type = 0; type < 4; ++type) {
+                Points expected;
+                for (const AcGePoint3d& p : c.expected[type]) expected.push_back(m * p);
+                AcGePoint3dArray points;
+                EXPECT_EQ(
+                    first->intersectWith(second.get(), static_cast<AcDb::Intersect>(type), points),
+                    Acad::eOk);
+                EXPECT_TRUE(SamePoints(points, expected, 1e-6)) << c.name << ", type " << type;
+            }
+        }
+    }
+}
+
 TEST(EntityIntersectWith, AppendsToTheListWithoutClearingIt) {
     const auto a = line(0, 0, 4, 0)();
     const auto b = line(1, -1, 1, 1)();

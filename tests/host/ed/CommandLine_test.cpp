@@ -46,9 +46,11 @@ TEST_F(CommandLine, EchoWritesUtf8ToStandardOutput) {
     testing::internal::CaptureStdout();
     acutPrintf(L"\n分解的段数过少");
     acedAlert(L"No database!");
+    vqed::ShowMessageBox(L"多段线不闭合", L"提示", 0);
     const std::string out = testing::internal::GetCapturedStdout();
     vqed::SetEcho(false);
-    EXPECT_EQ(out, "\n分解的段数过少\n[alert] No database!\n");
+    EXPECT_EQ(out,
+              "\n分解的段数过少\n[alert] No database!\n\n[message box: 提示] 多段线不闭合\n");
 }
 
 }  // namespace

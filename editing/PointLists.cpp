@@ -1,0 +1,83 @@
+#include "editing/PointLists.h"
+
+#include "editing/LaterNeighbours.h"
+#include "host/ge/GeMath.h"
+#include "support/cadbase/GeoBaseCalculate.h"
+#include "support/cadbase/VqCommonGeometry.h"
+
+namespace VqFun {
+namespace ent {
+namespace {
+
+template <class Point, class Drop>
+void RemoveWhere(AcArray<Point>& points, Drop drop) {
+    AcArray<Point> kept(points.length());
+    for (int i = 0; i < points.length(); ++i) {
+        if (!drop(i)) kept.append(points[i]);
+    }
+    points = kept;
+}
+
+template <class Point>
+void RemoveNear(AcArray<Point>& points, const Point& point, double tol) {
+    RemoveWhere(points, [&](int i) { return points[i].distanceTo(point) < tol; });
+}
+
+template <class Point>
+void RemoveAllButLastOfClusters(AcArray<Point>& points, double tol) {
+    const std::vector<bool> closerLater = HasCloserLaterPoint(points, tol);
+    RemoveWhere(points, [&](int i) { return closerLater[static_cast<size_t>(i)]; });
+}
+
+}  // namespace
+
+void RemovePoint(AcGePoint3dArray& points, const AcGePoint3d& point, double tol) {
+    RemoveNear(points, point, tol);
+}
+
+void RemovePoint(AcGePoint2dArray& points, const AcGePoint2d& point, double tol) {
+    RemoveNear(points, point, tol);
+}
+
+void MoveSamePoints(AcGePoint2dArray& points, double tol) {
+    RemoveAllButLastOfClusters(points, tol);
+}
+
+void MoveSamePoints(AcGePoint3dArray& points, double tol) {
+    RemoveAllButLastOfClusters(points, tol);
+}
+
+int FindPoint(const AcGePoint3dArray& points, const AcGePoint3d& point, double tol) {
+    for (int i = 0; i < points.length(); ++i) {
+        if (CGeoBaseCalculate::IsEqualPoint(point, points[i], tol)) return i;
+    }
+    return -1;
+}
+
+void FindPoint(const AcGePoint3dArray& points, const AcGePoint3d& point, AcGeIntArray& indices,
+               double tol) {
+    indices.removeAll();
+    for (int i = 0; i < points.length(); ++i) {
+        if (CGeoBaseCalculate::IsEqualPoint(point, points[i], tol)) indices.append(i);
+    }
+}
+
+int Contain(const AcGePoint3d& point, const AcGePoint3dArray& points) {
+    for (const AcGePoint3d& item : points) {
+        if (vqcommon::Compare(point, item) == 1) return 1;
+    }
+    return 0;
+}
+
+int IsVectorSameLine(const AcGeVector3d& first, const AcGeVector3d& second, double tol) {
+    const double angle = first.normal().angleTo(second.normal());
+    return angle < tol || angle >= gemath::kPi - tol ? 1 : 0;
+}
+
+int IsVectorSameLine(const AcGeVector2d& first, const AcGeVector2d& second, double tol) {
+    return IsVectorSameLine(AcGeVector3d(first.x, first.y, 0.0),
+                            AcGeVector3d(second.x, second.y, 0.0), tol);
+}
+
+}  // namespace ent
+}  // namespace VqFun

@@ -1,0 +1,53 @@
+// CVQGeoOpr: a polyline approximated by points, its arcs replaced by points along them.
+
+#include "editing/PointLists.h"
+#include "geometry/CVQGeoOpr.h"
+#include "geometry/GeoTolerances.h"
+#include "host/db/AcDbPolyline.h"
+#include "host/ge/AcGeCircArc2d.h"
+#include "support/arxbase/VqAcDbOpenAction.h"
+#include "support/cadbase/VqCommonGeometry.h"
+
+int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int samples) {
+    const int vertices = static_cast<int>(pl.numVerts());
+    if (vertices == 0) return 0;
+    const int segments = pl.isClosed() ? vertices : vertices - 1;
+    AcGePoint2dArray points;
+    for (int i = 0; i < segments; ++i) {
+        AcGePoint2d start;
+        AcGePoint2d end;
+        double bulge = 0.0;
+        pl.getPointAt(i, start);
+        pl.getPointAt((i + 1) % vertices, end);
+        pl.getBulgeAt(i, bulge);
+        if (vqcommon::CompareDbl(bulge, 0.0) == 0) {
+            points.append(start);
+            continue;
+        }
+        AcGePoint2dArray along;
+        AcGeCircArc2d(start, end, bulge).getSamplePoints(samples, along);
+        points.append(along);
+    }
+    if (!pl.isClosed()) {
+        AcGePoint2d last;
+        pl.getPointAt(vertices - 1, last);
+        points.append(last);
+    }
+    VqFun::ent::MoveSamePoints(points, VqFun::geo::kSamePointTol);
+    pts.append(points);
+    return 1;
+}
+
+int CVQGeoOpr::GetNearVertex(const AcDbObjectId& id, AcGePoint2dArray& pts, int samples) {
+    CVqAcDbOpenAction<AcDbPolyline> open;
+    if (open.OpenObject(id, AcDb::kForWrite) != Acad::eOk) return 0;
+    return GetNearVertex(*open.object(), pts, samples);
+}
+
+int CVQGeoOpr::GetNearPoly(const AcDbPolyline& pl, AcDbPolyline& out, int samples) {
+    AcGePoint2dArray points;
+    const int result = GetNearVertex(pl, points, samples);
+    for (int i = 0; i < points.length(); ++i) out.addVertexAt(out.numVerts(), points[i]);
+    if (pl.isClosed()) out.setClosed(true);
+    return result;
+}

@@ -1,0 +1,189 @@
+#include "support/cadbase/ChainCrossing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+#include <utility>
+
+#include "support/cadbase/MonotonePieces.h"
+#include "support/cadbase/VqCommonGeometry.h"
+
+namespace cadbase {
+namespace {
+
+constexpr double kMeetTol = vqcommon::kLibraryTolerance;
+// Directions closer than this (radians) count as one; the pieces' curvatures then decide.
+constexpr double kSameDirection = 1e-9;
+
+// Whether two edges of the chain meet where they must not.
+class ChainRules {
+  public:
+    ChainRules(const std::vector<EdgeCurve>& edges, bool closed, double jointTol)
+        : m_edges(edges), m_closed(closed), m_jointTol(jointTol) {}
+
+    bool Meet(int i, int j) const {
+        if (i == j) return false;
+        if (i > j) std::swap(i, j);
+        const EdgeCurve& a = m_edges[static_cast<size_t>(i)];
+        const EdgeCurve& b = m_edges[static_cast<size_t>(j)];
+        const CommonPoints found = FindCommonPoints(a, b, kMeetTol);
+        const int n = static_cast<int>(m_edges.size());
+        const bool followed = j == i + 1;
+        const bool wrapped = m_closed && i == 0 && j == n - 1;
+        for (int k = 0; k < found.count; ++k) {
+            const AcGePoint2d& p = found.points[k];
+            const bool atJoint = (followed && (Near(p, a.End()) || Near(p, b.Start()))) ||
+                                 (wrapped && (Near(p, b.End()) || Near(p, a.Start())));
+            if (!atJoint) return true;
+        }
+        return false;
+    }
+
+  private:
+    bool Near(const AcGePoint2d& p, const AcGePoint2d& q) const {
+        return vqcommon::IsSamePt(p, q, m_jointTol) != 0;
+    }
+
+    const std::vector<EdgeCurve>& m_edges;
+    bool m_closed;
+    double m_jointTol;
+};
+
+struct Event {
+    AcGePoint2d point;
+    bool insert;
+    int piece;
+};
+
+// Removals come before insertions at one point, so the pieces in the sweep line always run
+// on past it.
+struct EventBefore {
+    bool operator()(const Event& a, const Event& b) const {
+        if (a.point.x != b.point.x) return a.point.x < b.point.x;
+        if (a.point.y != b.point.y) return a.point.y < b.point.y;
+        if (a.insert != b.insert) return !a.insert;
+        return a.piece < b.piece;
+    }
+};
+
+// The pieces crossed by the sweep line, from bottom to top at the current event point.
+struct SweepOrder {
+    const std::vector<MonotonePiece>* pieces;
+    const AcGePoint2d* at;
+
+    bool operator()(int a, int b) const {
+        if (a == b) return false;
+        const MonotonePiece& pa = (*pieces)[static_cast<size_t>(a)];
+        const MonotonePiece& pb = (*pieces)[static_cast<size_t>(b)];
+        const double ya = pa.YAt(at->x, at->y);
+        const double yb = pb.YAt(at->x, at->y);
+        if (ya != yb) return ya < yb;
+        // At one height: the piece leaving upwards, or curving upwards, lies above.
+        const double sa = pa.RightwardAngle(at->x, at->y);
+        const double sb = pb.RightwardAngle(at->x, at->y);
+        if (std::fabs(sa - sb) > kSameDirection) return sa < sb;
+        const double ka = pa.LeftwardCurvature();
+        const double kb = pb.LeftwardCurvature();
+        if (ka != kb) return ka < kb;
+        return a < b;
+    }
+};
+
+// A sweep from left to right over the x-monotone pieces of the edges (Shamos and Hoey): two
+// pieces are compared when they become neighbours in the sweep line, and the first meeting of
+// the chain is found before the order of the line could go wrong. Ends of pieces that lie
+// together are compared as well, since the line drops pieces that end at a point before it
+// takes those that begin there.
+class ChainSweep {
+  public:
+    ChainSweep(const std::vector<EdgeCurve>& edges, const ChainRules& rules) : m_rules(rules) {
+        for (size_t i = 0; i < edges.size(); ++i)
+            AppendMonotonePieces(edges[i], static_cast<int>(i), m_pieces);
+        m_events.reserve(2 * m_pieces.size());
+        for (size_t k = 0; k < m_pieces.size(); ++k) {
+            m_events.push_back({m_pieces[k].left, true, static_cast<int>(k)});
+            m_events.push_back({m_pieces[k].right, false, static_cast<int>(k)});
+        }
+        // A merge sort: outlines often list points in runs that rise and fall (an organ-pipe
+        // order), which drives a quicksort to its slow fallback.
+        std::stable_sort(m_events.begin(), m_events.end(), EventBefore());
+    }
+
+    bool MeetsItself() { return EndsMeet() || SweepMeets(); }
+
+  private:
+    bool PiecesMeet(int a, int b) const {
+        return m_rules.Meet(m_pieces[static_cast<size_t>(a)].edge,
+                            m_pieces[static_cast<size_t>(b)].edge);
+    }
+
+    bool EndsMeet() const {
+        for (size_t k = 0; k < m_events.size(); ++k) {
+            const AcGePoint2d& p = m_events[k].point;
+            for (size_t m = k + 1; m < m_events.size(); ++m) {
+                const AcGePoint2d& q = m_events[m].point;
+                if (q.x > p.x + kMeetTol) break;
+                if (q.x == p.x && q.y > p.y + kMeetTol) break;
+                if (std::fabs(q.y - p.y) <= kMeetTol &&
+                    PiecesMeet(m_events[k].piece, m_events[m].piece))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool SweepMeets() {
+        AcGePoint2d at;
+        std::set<int, SweepOrder> line(SweepOrder{&m_pieces, &at});
+        std::vector<std::set<int, SweepOrder>::iterator> places(m_pieces.size(), line.end());
+        for (const Event& event : m_events) {
+            at = event.point;
+            if (event.insert) {
+                const auto place = line.insert(event.piece).first;
+                places[static_cast<size_t>(event.piece)] = place;
+                if (place != line.begin() && PiecesMeet(*std::prev(place), event.piece))
+                    return true;
+                const auto above = std::next(place);
+                if (above != line.end() && PiecesMeet(event.piece, *above)) return true;
+                continue;
+            }
+            const auto place = places[static_cast<size_t>(event.piece)];
+            const auto above = std::next(place);
+            if (place != line.begin() && above != line.end() &&
+                PiecesMeet(*std::prev(place), *above))
+                return true;
+            line.erase(place);
+        }
+        return false;
+    }
+
+    const ChainRules& m_rules;
+    std::vector<MonotonePiece> m_pieces;
+    std::vector<Event> m_events;
+};
+
+bool HasFiniteEnds(const EdgeCurve& edge) {
+    return std::isfinite(edge.Start().x) && std::isfinite(edge.Start().y) &&
+           std::isfinite(edge.End().x) && std::isfinite(edge.End().y);
+}
+
+}  // namespace
+
+bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol) {
+    if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), HasFiniteEnds)) return false;
+    const ChainRules rules(edges, closed, jointTol);
+    return ChainSweep(edges, rules).MeetsItself();
+}
+
+bool PolyMeetsItself(const PolyVertices& poly) {
+    std::vector<EdgeCurve> edges;
+    edges.reserve(static_cast<size_t>(poly.EdgeCount()));
+    for (int i = 0; i < poly.EdgeCount(); ++i) {
+        EdgeCurve edge = poly.Edge(i);
+        if (!edge.IsNull()) edges.push_back(std::move(edge));
+    }
+    return ChainMeetsItself(edges, EndsWhereItStarts(poly), vqcommon::kLibraryTolerance);
+}
+
+}  // namespace cadbase

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DemoRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+DemoRun RunDemo(const fs::path& folder) {
+    const std::string command =
+        std::string("\"") + VQ_VQCAD_PATH + "\" demo --out \"" + folder.string() + "\" 2>&1";
+    DemoRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class DemoJob : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() /
+            ("vqcad-demo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
+};
+
+TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
+    const DemoRun run = RunDemo(m_folder);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* made : {"project.db", "F1.dwg", "F1.dxf", "F1.svg"}) {
+        EXPECT_GT(fs::file_size(m_folder / made), 0u) << made;
+    }
+    EXPECT_EQ(Occurrences(run.output, "read it back: 4 vertex markers"), 2) << run.output;
+    std::ifstream svg(m_folder / "F1.svg");
+    const std::string picture((std::istreambuf_iterator<char>(svg)), {});
+    EXPECT_NE(picture.find("<svg"), std::string::npos);
+    EXPECT_GE(Occurrences(picture, "<circle"), 4) << "one circle per vertex marker";
+}
+
+TEST_F(DemoJob, ARunAgainReplacesWhatTheLastRunMade) {
+    ASSERT_EQ(RunDemo(m_folder).exitCode, 0);
+    const DemoRun again = RunDemo(m_folder);
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+TEST_F(DemoJob, LeavesAProjectItDidNotMakeAlone) {
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "project.db") << "someone's project";
+    const DemoRun run = RunDemo(m_folder);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("already holds a project"), std::string::npos) << run.output;
+    std::ifstream kept(m_folder / "project.db");
+    const std::string content((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(content, "someone's project");
+}
+
+}  // namespace
