@@ -29,6 +29,18 @@ TEST(DxfText, TextSurvivesAsSevenBitAscii) {
     }
 }
 
+TEST(DxfText, TextInACodePageEscapesOnlyWhatTheCodePageLacks) {
+    DxfTextWriter writer;
+    writer.setCodePage(L"ANSI_936");
+    writer.writeString(8, L"钢筋\U0001F600");
+    EXPECT_EQ(writer.text(), "  8\n\xB8\xD6\xBD\xEE\\U+D83D\\U+DE00\n");
+    vqdb::DxfTextReader reader(writer.text());
+    reader.setCodePage(L"ANSI_936");
+    vqdb::DxfItem item;
+    ASSERT_EQ(reader.next(item), Acad::eOk);
+    EXPECT_STREQ(item.value.resval.rstring, L"钢筋\U0001F600");
+}
+
 TEST(DxfText, ReaderDecodesEscapesOtherProgramsWrite) {
     const struct {
         const char* file;
