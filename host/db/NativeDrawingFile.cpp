@@ -35,6 +35,7 @@ void WriteSettings(AcDbMemoryDwgFiler& filer, AcDbDatabase& database) {
 }
 
 struct Settings {
+    AcDbHandle handseed;
     AcDbObjectId roots[AcDbDatabase::kRootCount];
     AcDbObjectId clayer;
     AcDbObjectId celtype;
@@ -46,8 +47,7 @@ struct Settings {
 };
 
 void ReadSettings(AcDbMemoryDwgFiler& filer, Settings& settings) {
-    AcDbHandle handseed;
-    filer.readAcDbHandle(&handseed);
+    filer.readAcDbHandle(&settings.handseed);
     std::int32_t roots = 0;
     filer.readInt32(&roots);
     for (std::int32_t root = 0; root < roots && filer.filerStatus() == Acad::eOk; ++root) {
@@ -74,6 +74,8 @@ void ApplySettings(AcDbDatabase& database, const Settings& settings) {
     database.setCeltscale(settings.celtscale);
     database.setUcs(settings.ucsOrigin, settings.ucsXDir, settings.ucsYDir);
     database.setTilemode(settings.tilemode);
+    // Handles of objects erased before the save stay used.
+    database.setHandseed(settings.handseed);
 }
 
 class NativeReader {
