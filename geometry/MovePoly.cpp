@@ -83,8 +83,8 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline& src, double dist, AcDbPolyline
                               int dealSelfIntersect, double angTol, double distTol) {
     CGeArea region;
     if (!src.isClosed() || !region.ResignFrom(src)) return 0;
-    return MovePolyClosed(src, SameForEach(region.GetBorderCount(), dist), out,
-                          dealSelfIntersect, angTol, distTol);
+    return MovePolyClosed(src, SameForEach(region.GetBorderCount(), dist), out, dealSelfIntersect,
+                          angTol, distTol);
 }
 
 int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,

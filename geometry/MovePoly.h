@@ -25,8 +25,7 @@ class VQ_EXPORT CMovePoly {
     };
 
     // Open offset: one distance per edge that AreaOpr::GetBorderFrom gives.
-    int MovePolyUnClosed(const AcDbPolyline& src, const AcArray<double>& dists,
-                         AcDbPolyline& out);
+    int MovePolyUnClosed(const AcDbPolyline& src, const AcArray<double>& dists, AcDbPolyline& out);
     int MovePolyUnClosed(const AcDbPolyline& src, double dist, AcDbPolyline& out);
 
     // Closed offsets of a closed polyline; the offset edges are appended to `out` as they are.
@@ -56,8 +55,8 @@ class VQ_EXPORT CMovePoly {
     int MovePolyClosed(const CGeArea& src, AcArray<double> dists, CArray<CGeBorder>& out,
                        double angTol, double distTol);
     // Offsets the edges, corners them and closes the gaps; the result is appended to `out`.
-    int MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
-                       int closed, CArray<CGeBorder>& out, double angTol, double distTol);
+    int MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists, int closed,
+                       CArray<CGeBorder>& out, double angTol, double distTol);
     // The corner where the offset of e1 (ending at the shared vertex) meets the offset of e2
     // (starting there). 0 when there is none.
     int MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,

@@ -38,8 +38,7 @@ void ReboundArc(CGeBorder& moved, const CMovePoly::PTInfo* start, const CMovePol
 }  // namespace
 
 int CMovePoly::MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
-                              int closed, CArray<CGeBorder>& out, double angTol,
-                              double distTol) {
+                              int closed, CArray<CGeBorder>& out, double angTol, double distTol) {
     if (borders.GetSize() != dists.length()) return 0;
     std::vector<CGeBorder> edges;
     std::vector<double> moves;

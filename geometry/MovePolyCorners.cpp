@@ -21,8 +21,8 @@ int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, d
     return MoveArcArc(v, e1, d1, e2, d2, corner);
 }
 
-int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorder& e2,
-                                  double d2, AcGePoint3d& corner) {
+int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
+                                  AcGePoint3d& corner) {
     int count = 0;
     AcGePoint3dArray points;
     if (!OffsetOf(e1, d1).IntersectWith(OffsetOf(e2, d2), count, points, movepoly::kTouchTol))

@@ -54,9 +54,8 @@ CArray<CGeBorder> TakeLoop(CArray<CGeBorder>& work) {
             continue;
         }
         const CGeBorder k = work[i];
-        if (!loop.IsEmpty() &&
-            !vqcommon::IsSamePt(loop[loop.GetUpperBound()].GetPointEnd(), k.GetPointBegin(),
-                                movepoly::kTouchTol))
+        if (!loop.IsEmpty() && !vqcommon::IsSamePt(loop[loop.GetUpperBound()].GetPointEnd(),
+                                                   k.GetPointBegin(), movepoly::kTouchTol))
             break;
         const bool closesLoop =
             !loop.IsEmpty() &&
