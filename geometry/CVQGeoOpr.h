@@ -110,6 +110,34 @@ class VQ_EXPORT CVQGeoOpr {
     int MovePolyMYC(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
                     AcDbPolyline& output);
 
+    // The outward engine works on the edges of the polyline: every edge is moved, re-trimmed
+    // between its corners with its neighbours and traced back to the input edge it comes
+    // from. In mode 0 an edge that shrinks to nothing stays as a straight edge of length 0;
+    // in any other mode it is dropped.
+
+    // The same distance for every edge, in mode 1: a ring goes to MovePolyOut_Close, an open
+    // polyline to MovePolyOut_NotClose. 0 below two vertices.
+    int MoveSimplePolyOut(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // MoveSimplePolyOut with the distance negated for a counter-clockwise ring: a positive
+    // distance moves every edge to its left.
+    int MoveSimplePolyOut_Spec(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // Offsets a ring outwards by positive distances, whatever its orientation. `map` gets,
+    // for every output vertex, the input edge that the output edge starting there comes from.
+    int MovePolyOut_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                          AcDbPolyline& output, AcGeIntArray& map, int mode);
+    // Offsets an open polyline to the left by positive distances.
+    int MovePolyOut_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                             AcDbPolyline& output, int mode);
+    // The outward offset with checks. Missing distances count as 0; more distances than
+    // edges fail. Flags: 1 skips the self-crossing checks and the matching, 2 the
+    // self-crossing check of the output, 4 the matching of a ring's result against its
+    // input; 8 removes needless vertices (with their distances) before and after, and runs
+    // the engine and the matching in mode 1. Without 8 the result must keep the input's
+    // vertex count. 1 on success; after a failed match or check the output may already hold
+    // the unchecked offset.
+    int MovePolyOut_Spec(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                         AcDbPolyline& output, int flags);
+
   protected:
     // The first vertex equal to the point (vqcommon::Compare), -1 when none.
     int FindPtOnPoly(const AcDbPolyline& polyline, const AcGePoint2d& point);
@@ -120,6 +148,22 @@ class VQ_EXPORT CVQGeoOpr {
                        AcDbPolyline& output);
     int MovePoly_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
                           AcDbPolyline& output);
+    // The outward offset of an edge list: a ring's edges moved to their right, an open
+    // chain's to their left, by their distances.
+    int GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
+                           AcDbPolyline& output, AcGeIntArray& map, int mode);
+    int GeneratePoly_NotClose(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
+                              AcDbPolyline& output, int mode);
+    // The corner of the moved edge and the moved edge before it, from the crossings of their
+    // lines or circles: of two, the one nearer to `reference`. 0 when there is none or the
+    // two edges start or end at one point.
+    int GetIntersection(const CGeBorder& edge, const CGeBorder& previous, AcGePoint2d& corner,
+                        AcGePoint2d reference);
+    // 1 when every output edge of a ring runs as the input edge that `map` traces it to. In a
+    // mode other than 0 an edge that does not is accepted where the outline turns on through
+    // it, or the loop it forms is cut away; the output is then rewritten.
+    int MatchPoly_Close(const AcDbPolyline& input, AcDbPolyline& output, AcGeIntArray map,
+                        int mode);
 
   public:
     // Intersection, extension, approximation and joining
