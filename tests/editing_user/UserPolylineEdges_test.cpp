@@ -72,14 +72,30 @@ TEST_F(UserPolylineEdges, PickOnNoSegment) {
     EXPECT_LT(indices[1], 0);
 }
 
-TEST_F(UserPolylineEdges, CancelledPolylinePick) {
-    vqed::QueueCancel();
-    AcDbObjectId polyId;
-    AcDbObjectIdArray edges;
-    AcArray<int> indices;
-    EXPECT_EQ(AskGetObjEdges(polyId, edges, indices, false, L""), RTCAN);
-    EXPECT_TRUE(edges.isEmpty());
-    EXPECT_TRUE(indices.isEmpty());
+TEST_F(UserPolylineEdges, PolylinePickThatEndsOtherwise) {
+    struct Case {
+        const char* name;
+        void (*answer)();
+        int result;
+    };
+    const Case cases[] = {
+        {"Esc", [] { vqed::QueueCancel(); }, RTCAN},
+        {"pick of nothing", [] { vqed::QueuePoint(AcGePoint3d(500, 500, 0)); }, RTERROR},
+        {"exception", [] { vqed::QueueFailure(L"broken input"); }, RTERROR},
+    };
+    for (const Case& c : cases) {
+        vqed::ClearInput();
+        vqed::ClearTranscript();
+        c.answer();
+        AcDbObjectId polyId;
+        AcDbObjectIdArray edges;
+        AcArray<int> indices;
+        EXPECT_EQ(AskGetObjEdges(polyId, edges, indices, false, L""), c.result) << c.name;
+        EXPECT_TRUE(edges.isEmpty()) << c.name;
+        EXPECT_TRUE(indices.isEmpty()) << c.name;
+        EXPECT_TRUE(Visible(square)) << c.name;
+    }
+    EXPECT_EQ(vqed::CommandLineText(), L"\n 2/11/2007 10:32");
 }
 
 }  // namespace
