@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/DocData.h"
 #include "host/ed/Drag.h"
 #include "host/ed/GrDraw.h"
 #include "host/ed/SelectionSets.h"
 #include "host/ed/SystemVariables.h"
 #include "host/rx/adscodes.h"
+#include "support/arxbase/CadScreen.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "support/cadbase/VqGeFun.h"
 #include "tests/editing_user/EditorSession.h"
@@ -309,6 +311,29 @@ TEST_F(Drag, MirrorPreviewAndRubberBandOverTwoDrags) {
     EXPECT_EQ(CVqDrag::DbObjDragGen_Mirror(Ids({line}), base, second), RTCAN);
     ExpectBands({{base, c3}, {base, c3}});
     EXPECT_TRUE(second.isEqualTo(c2));
+}
+
+// The drag state lives in the current document's record.
+
+TEST_F(Drag, StateIsKeptInTheDocumentRecord) {
+    // A UCS turned about the world x axis: its z axis is (0, -1, 0).
+    ASSERT_EQ(database()->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kZAxis),
+              Acad::eOk);
+    const AcDbObjectId line = AddLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    vqed::QueueCursor(AcGePoint3d(4, 5, 0));
+    vqed::QueueCancel();
+    AcGePoint3d second;
+    EXPECT_EQ(CVqDrag::DbObjDragGen_Mirror(Ids({line}), AcGePoint3d(1, 2, 0), second), RTCAN);
+    const CDocData& state = VqModule::DocDataManager().docData(document());
+    EXPECT_TRUE(AcGePoint3d(state.m_basePt[0], state.m_basePt[1], state.m_basePt[2])
+                    .isEqualTo(AcGePoint3d(1, 2, 0)));
+    EXPECT_TRUE(AcGePoint3d(state.m_lastPt[0], state.m_lastPt[1], state.m_lastPt[2])
+                    .isEqualTo(AcGePoint3d(4, 5, 0)));
+    EXPECT_TRUE(state.m_normal.isEqualTo(AcGeVector3d(0, -1, 0)));
+    AcGePoint3d screen;
+    AcGePoint3d display;
+    ASSERT_EQ(VqFun::cad::GetScreemPt(screen, display), 1);
+    EXPECT_TRUE(state.m_screenPt.isEqualTo(screen));
 }
 
 }  // namespace
