@@ -4,6 +4,8 @@
 //   circle   a regular polygon: convex, every edge short
 //   meander  a comb of long thin teeth side by side: deeply concave
 //   slanted  a comb whose teeth lean at 45°: each tooth's box covers many other teeth
+//   stacked  a comb of teeth pointing right whose roots lie on one vertical line, their x
+//            off by rounding noise (10^-9) as after a transformation
 //   arcs     a ring of alternating line and arc edges with collinear midpoints to merge
 
 #include <benchmark/benchmark.h>
@@ -48,6 +50,22 @@ cadbase::PolyVertices Comb(int n, double lean) {
     }
     Add(poly, 2.0 * teeth, -10);
     Add(poly, 0, -10);
+    return poly;
+}
+
+cadbase::PolyVertices Stacked(int n) {
+    cadbase::PolyVertices poly;
+    poly.closed = true;
+    const int teeth = (n - 2) / 4;
+    const auto noise = [](int k) { return 1e-9 * (k % 7 - 3); };
+    for (int k = 0; k < teeth; ++k) {
+        Add(poly, noise(k), 2.0 * k);
+        Add(poly, 1000, 2.0 * k);
+        Add(poly, 1000, 2.0 * k + 1);
+        Add(poly, noise(k + 3), 2.0 * k + 1);
+    }
+    Add(poly, -10, 2.0 * teeth);
+    Add(poly, -10, 0);
     return poly;
 }
 
@@ -111,6 +129,7 @@ cadbase::PolyVertices Slanted(int n) { return Comb(n, 1.0); }
 BENCHMARK_CAPTURE(SelfIntersect, circle, Circle)->Apply(Sizes);
 BENCHMARK_CAPTURE(SelfIntersect, meander, Meander)->Apply(Sizes);
 BENCHMARK_CAPTURE(SelfIntersect, slanted, Slanted)->Apply(Sizes);
+BENCHMARK_CAPTURE(SelfIntersect, stacked, Stacked)->Apply(Sizes);
 BENCHMARK_CAPTURE(SelfIntersect, arcs, ArcsAndRuns)->Apply(Sizes);
 BENCHMARK_CAPTURE(RemoveNeedless, circle, Circle)->Apply(Sizes);
 BENCHMARK_CAPTURE(RemoveNeedless, arcs, ArcsAndRuns)->Apply(Sizes);

@@ -10,10 +10,11 @@ namespace {
 
 // The clean-up of the copy: collinear runs merged and tiny edges dropped.
 constexpr int kCleanUpMode = 3;
-// A two-vertex ring turns the way of its first bulge that is not below this (a bulge of
-// 1e-6 is a sagitta of a micrometre on a metre-long edge).
+// A two-vertex ring turns the way of its first bulge that is not below this: on a metre-long
+// edge of a millimetre drawing a bulge of 1e-6 rises half a micrometre off its chord.
 constexpr double kLeastTurningBulge = 1e-6;
-// Edges with a bulge above this add their middle point to the ring whose area decides.
+// Edges with a bulge above this (0.05 mm off the chord of a metre-long edge) add their middle
+// point to the ring whose area decides.
 constexpr double kLeastSampledBulge = 1e-4;
 
 // Half the sum over the ring of y_i · (x_(i−1) − x_(i+1)), indices taken round the ring.

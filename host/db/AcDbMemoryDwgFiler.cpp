@@ -1,6 +1,7 @@
 #include "host/db/AcDbMemoryDwgFiler.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "host/db/AcDbDatabase.h"
 
@@ -45,6 +46,12 @@ void AcDbMemoryDwgFiler::setBytes(std::vector<std::uint8_t>&& bytes) {
     rewind();
 }
 
+std::vector<std::uint8_t> AcDbMemoryDwgFiler::takeBytes() {
+    std::vector<std::uint8_t> bytes = std::move(m_bytes);
+    clear();
+    return bytes;
+}
+
 void AcDbMemoryDwgFiler::clear() {
     m_bytes.clear();
     rewind();
@@ -57,9 +64,10 @@ void AcDbMemoryDwgFiler::rewind() {
 }
 
 void AcDbMemoryDwgFiler::put(Kind kind, const void* data, std::size_t size) {
-    m_bytes.push_back(static_cast<std::uint8_t>(kind));
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    m_bytes.insert(m_bytes.end(), p, p + size);
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + 1 + size);
+    m_bytes[at] = static_cast<std::uint8_t>(kind);
+    std::memcpy(m_bytes.data() + at + 1, data, size);
 }
 
 void AcDbMemoryDwgFiler::setFilerStatus(Acad::ErrorStatus status) {
@@ -100,13 +108,14 @@ bool AcDbMemoryDwgFiler::takeCount(Kind kind, std::uint32_t& count, std::size_t 
 }
 
 Acad::ErrorStatus AcDbMemoryDwgFiler::writeString(const wchar_t* value) {
-    const std::wstring text = value ? value : L"";
+    const std::wstring_view text = value ? value : L"";
     const auto count = static_cast<std::uint32_t>(text.size());
     put(Kind::kString, &count, sizeof count);
-    for (wchar_t ch : text) {
-        const auto code = static_cast<std::uint32_t>(ch);
-        const auto* p = reinterpret_cast<const std::uint8_t*>(&code);
-        m_bytes.insert(m_bytes.end(), p, p + sizeof code);
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + text.size() * sizeof(std::uint32_t));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<std::uint32_t>(text[i]);
+        std::memcpy(m_bytes.data() + at + i * sizeof code, &code, sizeof code);
     }
     return m_status;
 }

@@ -22,6 +22,8 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     // The bytes written so far; setBytes replaces them (for instance with bytes read from a
     // file) and rewinds.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    // Hands the bytes over; the filer is empty afterwards.
+    std::vector<std::uint8_t> takeBytes();
     void setBytes(const std::uint8_t* data, std::size_t size);
     void setBytes(std::vector<std::uint8_t>&& bytes);
     // Empties the stream (keeping its memory for the next object) and rewinds.
@@ -36,6 +38,8 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
     std::size_t position() const { return m_position; }
+    // Reading goes on from this offset (bytes before it are not items: a file's header).
+    void seek(std::size_t position) { m_position = position < m_bytes.size() ? position : m_bytes.size(); }
     std::size_t failurePosition() const { return m_failurePosition; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }

@@ -1,8 +1,6 @@
 #include "host/db/DxfDrawingReader.h"
 
 #include <cstdarg>
-#include <cstring>
-#include <cwctype>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -13,6 +11,8 @@
 #include "host/db/AcDbSymbolTable.h"
 #include "host/db/DrawingTransfer.h"
 #include "host/db/DxfItemFiler.h"
+#include "host/db/DxfItems.h"
+#include "host/db/DxfRelease12.h"
 #include "host/db/DxfTables.h"
 #include "host/db/DxfTextReader.h"
 #include "host/db/ObjectAccess.h"
@@ -28,115 +28,6 @@ namespace {
 // from here on.
 constexpr std::uint64_t kScratchHandles = std::uint64_t(1) << 60;
 
-bool Is(const DxfItem& item, int code, const wchar_t* text) {
-    return item.value.restype == code && item.value.resval.rstring != nullptr &&
-           SameName(item.value.resval.rstring, text);
-}
-
-const DxfItem* Find(const std::vector<DxfItem>& items, int code) {
-    for (const DxfItem& item : items) {
-        if (item.value.restype == code) return &item;
-    }
-    return nullptr;
-}
-
-const wchar_t* TextOf(const std::vector<DxfItem>& items, int code) {
-    const DxfItem* item = Find(items, code);
-    return item != nullptr && item->value.resval.rstring != nullptr ? item->value.resval.rstring
-                                                                    : nullptr;
-}
-
-DxfItem Marker(const wchar_t* subclass, int line) {
-    DxfItem item;
-    std::memset(&item.value, 0, sizeof item.value);
-    item.value.restype = 100;
-    item.value.resval.rstring = const_cast<wchar_t*>(subclass);
-    item.line = line;
-    return item;
-}
-
-bool HasMarkers(const std::vector<DxfItem>& items) { return Find(items, 100) != nullptr; }
-
-// The groups an object opens with: handle, reactor and extension-dictionary brackets, owner.
-std::size_t ObjectGroupsEnd(const std::vector<DxfItem>& items) {
-    std::size_t i = 0;
-    bool inBracket = false;
-    for (; i < items.size(); ++i) {
-        const int code = items[i].value.restype;
-        if (code == 102) {
-            const wchar_t* text = items[i].value.resval.rstring;
-            inBracket = text != nullptr && *text == L'{';
-            continue;
-        }
-        if (!inBracket && code != 5 && code != 105 && code != 330) break;
-    }
-    return i;
-}
-
-// Groups of the common entity data (layer, linetype, colour, ...).
-bool IsEntityGroup(int code) {
-    switch (code) {
-        case 6: case 8: case 48: case 60: case 62: case 67: case 284: case 347: case 370:
-        case 390: case 420: case 430: case 440:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// How the entities of release 12, which have no subclass markers, divide their groups.
-struct R12Subclass {
-    const wchar_t* marker;
-    std::vector<int> codes;
-};
-const std::vector<R12Subclass>* R12Layout(const std::wstring& kind) {
-    static const std::map<std::wstring, std::vector<R12Subclass>> layouts = {
-        {L"LINE", {{L"AcDbLine", {10, 11, 39, 210}}}},
-        {L"CIRCLE", {{L"AcDbCircle", {10, 39, 40, 210}}}},
-        {L"ARC", {{L"AcDbCircle", {10, 39, 40, 210}}, {L"AcDbArc", {50, 51}}}},
-    };
-    const auto it = layouts.find(kind);
-    return it != layouts.end() ? &it->second : nullptr;
-}
-
-// An entity of release 12 in the form of later releases; false for a kind it cannot be.
-bool AddR12Markers(const std::wstring& kind, std::vector<DxfItem>& items) {
-    const std::vector<R12Subclass>* layout = R12Layout(kind);
-    if (layout == nullptr) return false;
-    const std::size_t head = ObjectGroupsEnd(items);
-    const int line = items.empty() ? 0 : items.front().line;
-    std::vector<DxfItem> ordered(items.begin(), items.begin() + static_cast<long>(head));
-    ordered.push_back(Marker(L"AcDbEntity", line));
-    std::vector<DxfItem> extended;
-    std::vector<std::vector<DxfItem>> parts(layout->size());
-    for (std::size_t i = head; i < items.size(); ++i) {
-        const DxfItem& item = items[i];
-        if (item.value.restype >= 1000) {
-            extended.push_back(item);
-            continue;
-        }
-        bool placed = false;
-        for (std::size_t p = 0; p < layout->size() && !placed; ++p) {
-            for (int code : (*layout)[p].codes) placed = placed || code == item.value.restype;
-            if (placed) parts[p].push_back(item);
-        }
-        if (!placed) ordered.push_back(item);
-    }
-    for (std::size_t p = 0; p < layout->size(); ++p) {
-        ordered.push_back(Marker((*layout)[p].marker, line));
-        ordered.insert(ordered.end(), parts[p].begin(), parts[p].end());
-    }
-    ordered.insert(ordered.end(), extended.begin(), extended.end());
-    items.swap(ordered);
-    return true;
-}
-
-std::wstring Upper(const wchar_t* text) {
-    std::wstring upper(text ? text : L"");
-    for (wchar_t& ch : upper) ch = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(ch)));
-    return upper;
-}
-
 struct Header {
     CString version = L"AC1009";
     AcDbHandle handseed;
@@ -147,13 +38,6 @@ struct Header {
     AcGeVector3d ucsXDir = AcGeVector3d::kXAxis;
     AcGeVector3d ucsYDir = AcGeVector3d::kYAxis;
     bool tilemode = true;
-};
-
-struct Vertex {
-    DxfItem point;
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-    double bulge = 0.0;
 };
 
 class DxfDrawingReader {
@@ -275,7 +159,7 @@ bool DxfDrawingReader::peekKind(std::wstring& kind) {
     if (item.value.restype != 0)
         return fail(Acad::eBadDxfSequence, item.line, L"expected group 0, found group %d",
                     item.value.restype);
-    kind = item.value.resval.rstring;
+    kind = UpperName(item.value.resval.rstring);
     return true;
 }
 
@@ -286,7 +170,7 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
     if (item.value.restype != 0)
         return fail(Acad::eBadDxfSequence, item.line, L"expected group 0, found group %d",
                     item.value.restype);
-    kind = Upper(item.value.resval.rstring);
+    kind = UpperName(item.value.resval.rstring);
     items.clear();
     if (kind == L"EOF") return true;
     while (nextItem(item)) {
@@ -302,8 +186,8 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
 bool DxfDrawingReader::skipToEndOfSection() {
     DxfItem item;
     while (nextItem(item)) {
-        if (Is(item, 0, L"ENDSEC")) return true;
-        if (Is(item, 0, L"EOF"))
+        if (IsText(item, 0, L"ENDSEC")) return true;
+        if (IsText(item, 0, L"EOF"))
             return fail(Acad::eBadDxfSequence, item.line, L"a section ends without ENDSEC");
         m_text.releaseItems();
     }
@@ -342,7 +226,7 @@ AcRxClass* DxfDrawingReader::classFor(const std::wstring& kind) {
             if (found == nullptr || *found->dxfName() == L'\0' ||
                 !found->isDerivedFrom(AcDbObject::desc()))
                 continue;
-            const std::wstring name = Upper(found->dxfName());
+            const std::wstring name = UpperName(found->dxfName());
             // A DXF name that several classes share (TABLE) names none of them.
             const auto placed = m_classes.emplace(name, found);
             if (!placed.second) placed.first->second = nullptr;
@@ -362,11 +246,11 @@ bool DxfDrawingReader::readHeader() {
     DxfItem item;
     while (nextItem(item)) {
         if (item.value.restype == 0) {
-            if (Is(item, 0, L"ENDSEC")) break;
+            if (IsText(item, 0, L"ENDSEC")) break;
             return fail(Acad::eBadDxfSequence, item.line, L"the HEADER section ends without ENDSEC");
         }
         if (item.value.restype == 9) {
-            variable = Upper(item.value.resval.rstring);
+            variable = UpperName(item.value.resval.rstring);
         } else {
             takeHeaderValue(variable, item);
         }
@@ -414,7 +298,7 @@ bool DxfDrawingReader::readClasses() {
         const wchar_t* dxfName = TextOf(m_items, 1);
         const wchar_t* className = TextOf(m_items, 2);
         if (kind == L"CLASS" && dxfName != nullptr && className != nullptr)
-            m_classNames[Upper(dxfName)] = className;
+            m_classNames[UpperName(dxfName)] = className;
     }
     return false;
 }
@@ -522,7 +406,7 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     if (status != Acad::eOk) return objectFault(kind, filer, status);
     AcDbHandle handle;
     if (claimHandle(items, handle)) noteFileHandle(recordId, handle);
-    m_knownNames[root].insert(Upper(name));
+    m_knownNames[root].insert(UpperName(name));
     return true;
 }
 
@@ -540,7 +424,7 @@ bool DxfDrawingReader::readBlocks() {
             if (name != nullptr && SameName(name, L"$PAPER_SPACE")) name = ACDB_PAPER_SPACE;
             blockId = name != nullptr ? ensureBlock(name) : AcDbObjectId();
             AcDbBlockTableRecord* block = nullptr;
-            const DxfItem* origin = Find(m_items, 10);
+            const DxfItem* origin = FindItem(m_items, 10);
             if (origin != nullptr && acdbOpenObject(block, blockId, AcDb::kForWrite) == Acad::eOk) {
                 block->setOrigin(AcGePoint3d(origin->value.resval.rpoint[0],
                                              origin->value.resval.rpoint[1],
@@ -567,7 +451,7 @@ bool DxfDrawingReader::readEntities() {
         if (kind == L"ENDSEC") return true;
         if (kind == L"EOF")
             return fail(Acad::eBadDxfSequence, m_text.line(), L"the ENTITIES section ends without ENDSEC");
-        const DxfItem* space = Find(m_items, 67);
+        const DxfItem* space = FindItem(m_items, 67);
         const bool inPaperSpace = space != nullptr && space->value.resval.rint == 1;
         if (!readEntity(kind, m_items, inPaperSpace ? paperSpace : modelSpace)) return false;
     }
@@ -579,7 +463,7 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     if (kind == L"POLYLINE") return readPolyline(items, ownerId);
     AcRxClass* entityClass = classFor(kind);
     if (entityClass == nullptr || !entityClass->isDerivedFrom(AcDbEntity::desc()) ||
-        (!HasMarkers(items) && !AddR12Markers(kind, items))) {
+        (!HasMarkers(items) && !AddRelease12Markers(kind, items))) {
         skip(kind);
         return true;
     }
@@ -609,82 +493,22 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     return true;
 }
 
-// POLYLINE, its VERTEX entities and SEQEND. A 2D polyline becomes an LWPOLYLINE; 3D
-// polylines and meshes are skipped.
+// POLYLINE, its VERTEX entities and SEQEND: read as the LWPOLYLINE they make.
 bool DxfDrawingReader::readPolyline(std::vector<DxfItem>& items, AcDbObjectId ownerId) {
-    std::vector<Vertex> vertices;
-    std::vector<DxfItem> vertexItems;
+    std::vector<std::vector<DxfItem>> vertices;
     std::wstring kind;
-    while (peekKind(kind) && (Upper(kind.c_str()) == L"VERTEX" || Upper(kind.c_str()) == L"SEQEND")) {
-        if (!nextObject(kind, vertexItems)) return false;
+    while (peekKind(kind) && (kind == L"VERTEX" || kind == L"SEQEND")) {
+        vertices.emplace_back();
+        if (!nextObject(kind, vertices.back())) return false;
         if (kind == L"SEQEND") break;
-        const DxfItem* point = Find(vertexItems, 10);
-        const DxfItem* flags = Find(vertexItems, 70);
-        if (point == nullptr || (flags != nullptr && (flags->value.resval.rint & 16) != 0)) continue;
-        Vertex vertex;
-        vertex.point = *point;
-        for (const DxfItem& item : vertexItems) {
-            if (item.value.restype == 40) vertex.startWidth = item.value.resval.rreal;
-            if (item.value.restype == 41) vertex.endWidth = item.value.resval.rreal;
-            if (item.value.restype == 42) vertex.bulge = item.value.resval.rreal;
-        }
-        vertices.push_back(vertex);
     }
     if (!ok()) return false;
-    const DxfItem* flags = Find(items, 70);
-    const int polylineFlags = flags != nullptr ? flags->value.resval.rint : 0;
-    if ((polylineFlags & (8 | 16 | 64)) != 0) {
+    std::vector<DxfItem> lightweight;
+    if (!LightweightPolyline(items, vertices, lightweight)) {
         skip(L"POLYLINE (3D)");
         return true;
     }
-    const int line = items.empty() ? m_text.line() : items.front().line;
-    const auto item = [line](int code) {
-        DxfItem made;
-        std::memset(&made.value, 0, sizeof made.value);
-        made.value.restype = static_cast<short>(code);
-        made.line = line;
-        return made;
-    };
-    const std::size_t head = ObjectGroupsEnd(items);
-    std::vector<DxfItem> lw(items.begin(), items.begin() + static_cast<long>(head));
-    lw.push_back(Marker(L"AcDbEntity", line));
-    for (std::size_t i = head; i < items.size(); ++i) {
-        if (IsEntityGroup(items[i].value.restype)) lw.push_back(items[i]);
-    }
-    lw.push_back(Marker(L"AcDbPolyline", line));
-    DxfItem count = item(90);
-    count.value.resval.rlong = static_cast<std::int32_t>(vertices.size());
-    lw.push_back(count);
-    DxfItem closed = item(70);
-    closed.value.resval.rint = static_cast<short>(polylineFlags & 1);
-    lw.push_back(closed);
-    if (const DxfItem* elevation = Find(items, 10)) {
-        DxfItem z = item(38);
-        z.value.resval.rreal = elevation->value.resval.rpoint[2];
-        lw.push_back(z);
-    }
-    if (const DxfItem* thickness = Find(items, 39)) lw.push_back(*thickness);
-    const DxfItem* defaultStart = Find(items, 40);
-    const DxfItem* defaultEnd = Find(items, 41);
-    for (Vertex& vertex : vertices) {
-        vertex.point.value.resval.rpoint[2] = 0.0;
-        lw.push_back(vertex.point);
-        const double start = vertex.startWidth != 0.0 || !defaultStart ? vertex.startWidth
-                                                                        : defaultStart->value.resval.rreal;
-        const double end = vertex.endWidth != 0.0 || !defaultEnd ? vertex.endWidth
-                                                                  : defaultEnd->value.resval.rreal;
-        for (const auto& [code, value] : {std::pair<int, double>{40, start}, {41, end}, {42, vertex.bulge}}) {
-            if (value == 0.0) continue;
-            DxfItem number = item(code);
-            number.value.resval.rreal = value;
-            lw.push_back(number);
-        }
-    }
-    if (const DxfItem* normal = Find(items, 210)) lw.push_back(*normal);
-    for (std::size_t i = head; i < items.size(); ++i) {
-        if (items[i].value.restype >= 1000) lw.push_back(items[i]);
-    }
-    return readEntity(L"LWPOLYLINE", lw, ownerId);
+    return readEntity(L"LWPOLYLINE", lightweight, ownerId);
 }
 
 bool DxfDrawingReader::readObjects() {
@@ -763,7 +587,7 @@ AcDbObjectId DxfDrawingReader::ensureRecord(AcDbDatabase::RootObject root, const
         }
     }
     table->close();
-    if (!id.isNull()) m_knownNames[root].insert(Upper(name));
+    if (!id.isNull()) m_knownNames[root].insert(UpperName(name));
     return id;
 }
 
@@ -788,7 +612,7 @@ void DxfDrawingReader::ensureTablesAndRecords() {
         {AcDbDatabase::kViewportTableRoot, L"*Active"},
     };
     for (const auto& [root, name] : records) {
-        if (m_knownNames[root].count(Upper(name)) == 0) ensureRecord(root, name);
+        if (m_knownNames[root].count(UpperName(name)) == 0) ensureRecord(root, name);
     }
     if (m_scratch.clayer().isNull()) m_scratch.setClayer(m_scratch.layerZero());
     if (m_scratch.celtype().isNull()) m_scratch.setCeltype(m_scratch.byLayerLinetype());
@@ -799,7 +623,7 @@ void DxfDrawingReader::ensureNamedRecords(const std::vector<DxfItem>& items) {
     for (const auto& [code, root] : {std::pair<int, AcDbDatabase::RootObject>{8, AcDbDatabase::kLayerTableRoot},
                                      {6, AcDbDatabase::kLinetypeTableRoot}}) {
         const wchar_t* name = TextOf(items, code);
-        if (name != nullptr && *name != L'\0' && m_knownNames[root].count(Upper(name)) == 0)
+        if (name != nullptr && *name != L'\0' && m_knownNames[root].count(UpperName(name)) == 0)
             ensureRecord(root, name);
     }
 }
@@ -898,11 +722,11 @@ Acad::ErrorStatus DxfDrawingReader::read() {
     while (ok()) {
         m_text.releaseItems();
         if (!nextItem(item)) break;
-        if (Is(item, 0, L"EOF")) {
+        if (IsText(item, 0, L"EOF")) {
             finish();
             break;
         }
-        if (!Is(item, 0, L"SECTION")) {
+        if (!IsText(item, 0, L"SECTION")) {
             fail(Acad::eBadDxfSequence, item.line, L"expected 0 SECTION or 0 EOF");
             break;
         }
@@ -911,7 +735,7 @@ Acad::ErrorStatus DxfDrawingReader::read() {
             fail(Acad::eBadDxfSequence, item.line, L"a section without its name (group 2)");
             break;
         }
-        const std::wstring section = Upper(item.value.resval.rstring);
+        const std::wstring section = UpperName(item.value.resval.rstring);
         if (section == L"HEADER") {
             readHeader();
         } else if (section == L"CLASSES") {

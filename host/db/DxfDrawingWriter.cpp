@@ -12,6 +12,10 @@
 
 namespace {
 
+// Drawings of this product hold Chinese names: GBK holds them as they are, so that every
+// reader of release-2000 files shows them; anything else is escaped as \U+XXXX.
+constexpr const wchar_t* kCodePage = L"ANSI_936";
+
 const wchar_t* RecordName(AcDbObjectId id) {
     const auto* record = AcDbSymbolTableRecord::cast(vqdb::ObjectAccess::peek(id));
     return record != nullptr ? record->name() : L"";
@@ -26,7 +30,9 @@ bool IsCustomClass(const AcRxClass& kind) {
 class DxfDrawingWriter {
   public:
     DxfDrawingWriter(AcDbDatabase& database, CString& message)
-        : m_database(database), m_nextFileHandle(database.handseed().value()), m_message(message) {}
+        : m_database(database), m_nextFileHandle(database.handseed().value()), m_message(message) {
+        m_out.setCodePage(kCodePage);
+    }
 
     Acad::ErrorStatus write(std::string& text);
 
@@ -119,7 +125,7 @@ void DxfDrawingWriter::writeHeader(DxfTextWriter& out) {
     variable(L"$ACADVER");
     out.writeString(1, L"AC1015");
     variable(L"$DWGCODEPAGE");
-    out.writeString(3, L"ANSI_1252");
+    out.writeString(3, kCodePage);
     variable(L"$INSBASE");
     out.writePoint3d(10, AcGePoint3d::kOrigin);
     variable(L"$EXTMIN");
@@ -266,6 +272,7 @@ Acad::ErrorStatus DxfDrawingWriter::write(std::string& text) {
     m_out.writeString(0, L"EOF");
     if (!ok()) return m_status;
     DxfTextWriter header;
+    header.setCodePage(kCodePage);
     writeHeader(header);
     text = header.takeText();
     text += m_out.text();

@@ -1,8 +1,5 @@
 #include "host/db/DxfTextReader.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstddef>
 #include <charconv>
 #include <cmath>
@@ -10,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "host/db/DxfCodePage.h"
 #include "host/db/DxfGroupCodes.h"
 #include "host/mfc/Utf8.h"
 #include "host/mfc/WideFormat.h"
@@ -145,61 +143,24 @@ class DxfTextReader::Storage {
 // Decoding of text that is not plain ASCII.
 class DxfTextReader::Decoder {
   public:
-    ~Decoder() { closeCodePage(); }
-
     void setUtf8() {
-        closeCodePage();
-        m_mode = Mode::kUtf8;
+        m_codePage.reset();
+        m_utf8 = true;
     }
     void setCodePage(const std::wstring& name) {
-        closeCodePage();
-        m_mode = Mode::kCodePage;
-        std::string iconvName = "CP1252";
-        if (name.size() > 5 && (name.compare(0, 5, L"ANSI_") == 0 || name.compare(0, 5, L"ansi_") == 0))
-            iconvName = "CP" + vqmfc::WideToUtf8(name.substr(5));
-        m_iconv = iconv_open("WCHAR_T", iconvName.c_str());
-        if (m_iconv == kNoIconv) m_iconv = iconv_open("WCHAR_T", "CP1252");
+        m_codePage = std::make_unique<DxfCodePage>(name);
+        m_utf8 = false;
     }
 
     std::wstring decode(std::string_view bytes) {
-        if (m_mode == Mode::kUtf8 || (m_mode == Mode::kGuess && IsValidUtf8(bytes)))
-            return vqmfc::Utf8ToWide(bytes);
-        if (m_iconv == kNoIconv) setCodePage(L"ANSI_1252");
-        return convert(bytes);
+        if (m_utf8 || (m_codePage == nullptr && IsValidUtf8(bytes))) return vqmfc::Utf8ToWide(bytes);
+        if (m_codePage == nullptr) setCodePage(L"ANSI_1252");
+        return m_codePage->decode(bytes);
     }
 
   private:
-    enum class Mode { kGuess, kUtf8, kCodePage };
-    static inline const iconv_t kNoIconv = reinterpret_cast<iconv_t>(-1);
-
-    void closeCodePage() {
-        if (m_iconv != kNoIconv) iconv_close(m_iconv);
-        m_iconv = kNoIconv;
-    }
-
-    // Bytes that the code page does not know become U+FFFD, one per byte.
-    std::wstring convert(std::string_view bytes) {
-        std::wstring text;
-        std::vector<wchar_t> out(bytes.size() + 1);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0) {
-            char* outPlace = reinterpret_cast<char*>(out.data());
-            std::size_t outLeft = out.size() * sizeof(wchar_t);
-            const std::size_t done = iconv(m_iconv, &in, &inLeft, &outPlace, &outLeft);
-            text.append(out.data(), reinterpret_cast<wchar_t*>(outPlace) - out.data());
-            if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                text += L'\uFFFD';
-                ++in;
-                --inLeft;
-            }
-        }
-        return text;
-    }
-
-    Mode m_mode = Mode::kGuess;
-    iconv_t m_iconv = kNoIconv;
+    bool m_utf8 = false;
+    std::unique_ptr<DxfCodePage> m_codePage;  // none yet: valid UTF-8 is read as such
 };
 
 DxfTextReader::DxfTextReader(std::string_view text)

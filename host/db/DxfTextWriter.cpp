@@ -18,6 +18,10 @@ void AppendHex4(std::string& out, unsigned unit) {
 
 Acad::ErrorStatus DxfTextWriter::readResBuf(resbuf*) { return Acad::eNotApplicable; }
 
+void DxfTextWriter::setCodePage(const std::wstring& dwgCodePage) {
+    m_codePage = std::make_unique<vqdb::DxfCodePage>(dwgCodePage);
+}
+
 void DxfTextWriter::writeCode(int code) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
@@ -37,6 +41,8 @@ void DxfTextWriter::writeText(const wchar_t* text) {
             m_text += static_cast<char>(ch + 0x40);
         } else if (ch < 0x7F) {
             m_text += static_cast<char>(ch);
+        } else if (m_codePage != nullptr && m_codePage->encode(*p, m_text)) {
+            continue;
         } else if (ch <= 0xFFFF) {
             AppendHex4(m_text, ch);
         } else if (ch <= 0x10FFFF) {
@@ -59,7 +65,12 @@ void DxfTextWriter::writeReal(int code, double value, int precision) {
     char digits[64];
     std::to_chars_result done{};
     if (precision >= kMaxPrec || precision < 0) {
-        done = std::to_chars(digits, digits + sizeof digits, value);
+        // The shortest text that reads back exactly; plain decimals for the magnitudes of
+        // drawings, exponents only for the very small and the very large.
+        const double magnitude = std::fabs(value);
+        const bool plain = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e15);
+        done = plain ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed)
+                     : std::to_chars(digits, digits + sizeof digits, value);
     } else {
         done = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
                              precision);

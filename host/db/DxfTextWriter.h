@@ -1,18 +1,22 @@
 #pragma once
 // A DXF filer that writes ASCII DXF text: each item as a group-code line and a value line.
-// Text values are 7-bit ASCII whatever the code page: other characters as \U+XXXX (UTF-16
-// units, so characters beyond the first plane take two), control characters in caret form
-// ("^J" for a line feed) and a caret itself as "^ ". Reals are written in the shortest form
-// that reads back exactly, or with the precision asked for. Ids become the handles of their
+// Text values are written in the code page set for the file ($DWGCODEPAGE), or as 7-bit
+// ASCII without one; characters the code page lacks as \U+XXXX (UTF-16 units, so
+// characters beyond the first plane take two), control characters in caret form ("^J" for
+// a line feed) and a caret itself as "^ ". Reals are written in the shortest form that
+// reads back exactly, or with the precision asked for. Ids become the handles of their
 // objects (0 for none).
 
+#include <memory>
 #include <string>
 
 #include "host/db/AcDbDxfFiler.h"
+#include "host/db/DxfCodePage.h"
 
 class DxfTextWriter : public AcDbDxfFiler {
   public:
     DxfTextWriter() = default;
+    void setCodePage(const std::wstring& dwgCodePage);
 
     // Writing only: reading gives eNotApplicable.
     Acad::ErrorStatus readResBuf(resbuf* item) override;
@@ -34,4 +38,5 @@ class DxfTextWriter : public AcDbDxfFiler {
     void writeText(const wchar_t* text);
 
     std::string m_text;
+    std::unique_ptr<vqdb::DxfCodePage> m_codePage;
 };

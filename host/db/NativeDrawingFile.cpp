@@ -35,6 +35,7 @@ void WriteSettings(AcDbMemoryDwgFiler& filer, AcDbDatabase& database) {
 }
 
 struct Settings {
+    AcDbHandle handseed;
     AcDbObjectId roots[AcDbDatabase::kRootCount];
     AcDbObjectId clayer;
     AcDbObjectId celtype;
@@ -46,8 +47,7 @@ struct Settings {
 };
 
 void ReadSettings(AcDbMemoryDwgFiler& filer, Settings& settings) {
-    AcDbHandle handseed;
-    filer.readAcDbHandle(&handseed);
+    filer.readAcDbHandle(&settings.handseed);
     std::int32_t roots = 0;
     filer.readInt32(&roots);
     for (std::int32_t root = 0; root < roots && filer.filerStatus() == Acad::eOk; ++root) {
@@ -74,6 +74,8 @@ void ApplySettings(AcDbDatabase& database, const Settings& settings) {
     database.setCeltscale(settings.celtscale);
     database.setUcs(settings.ucsOrigin, settings.ucsXDir, settings.ucsYDir);
     database.setTilemode(settings.tilemode);
+    // Handles of objects erased before the save stay used.
+    database.setHandseed(settings.handseed);
 }
 
 class NativeReader {
@@ -84,8 +86,8 @@ class NativeReader {
     Acad::ErrorStatus read(std::vector<std::uint8_t> bytes);
 
   private:
-    Acad::ErrorStatus refuse(Acad::ErrorStatus status, std::size_t streamOffset,
-                             const wchar_t* format, ...);
+    Acad::ErrorStatus refuse(Acad::ErrorStatus status, std::size_t offset, const wchar_t* format,
+                             ...);
     Acad::ErrorStatus refuseDamaged(const wchar_t* what);
     Acad::ErrorStatus readClasses();
     Acad::ErrorStatus readObject();
@@ -96,12 +98,12 @@ class NativeReader {
     std::vector<AcRxClass*> m_classes;
 };
 
-Acad::ErrorStatus NativeReader::refuse(Acad::ErrorStatus status, std::size_t streamOffset,
+Acad::ErrorStatus NativeReader::refuse(Acad::ErrorStatus status, std::size_t offset,
                                        const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
     CString what;
-    what.Format(L"offset %zu: ", kHeaderSize + streamOffset);
+    what.Format(L"offset %zu: ", offset);
     m_message = what + CString(vqmfc::FormatWideV(format, args));
     va_end(args);
     return status;
@@ -184,8 +186,8 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
                          version, vqdb::kNativeFormatVersion);
         return Acad::eInvalidDwgVersion;
     }
-    bytes.erase(bytes.begin(), bytes.begin() + kHeaderSize);
     m_filer.setBytes(std::move(bytes));
+    m_filer.seek(kHeaderSize);
 
     Settings settings;
     ReadSettings(m_filer, settings);
@@ -200,7 +202,8 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         return refuse(Acad::eFilerError, m_filer.position(), L"unexpected bytes after the last object");
     for (const AcDbObjectId& root : settings.roots) {
         if (!root.isNull() && !root.isValid())
-            return refuse(Acad::eFilerError, 0, L"the drawing names object %ls as a root, but has no such object",
+            return refuse(Acad::eFilerError, kHeaderSize,
+                          L"the drawing names object %ls as a root, but has no such object",
                           root.handle().toString().GetString());
     }
     ApplySettings(m_database, settings);
@@ -225,7 +228,13 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
             classes.push_back(kind);
     }
 
+    // The stream is written behind the header, into the bytes of the file.
+    std::vector<std::uint8_t> header(std::begin(kMagic), std::end(kMagic));
+    const std::uint32_t version = kNativeFormatVersion;
+    const auto* versionBytes = reinterpret_cast<const std::uint8_t*>(&version);
+    header.insert(header.end(), versionBytes, versionBytes + sizeof version);
     AcDbMemoryDwgFiler filer(AcDb::kFileFiler);
+    filer.setBytes(std::move(header));
     WriteSettings(filer, database);
     filer.writeInt32(static_cast<std::int32_t>(classes.size()));
     for (AcRxClass* kind : classes) filer.writeString(kind->name());
@@ -248,11 +257,7 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
         filer.writeUInt32(kObjectEndMark);
     }
 
-    bytes.assign(std::begin(kMagic), std::end(kMagic));
-    const std::uint32_t version = kNativeFormatVersion;
-    const auto* versionBytes = reinterpret_cast<const std::uint8_t*>(&version);
-    bytes.insert(bytes.end(), versionBytes, versionBytes + sizeof version);
-    bytes.insert(bytes.end(), filer.bytes().begin(), filer.bytes().end());
+    bytes = filer.takeBytes();
     return Acad::eOk;
 }
 

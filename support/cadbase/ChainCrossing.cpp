@@ -67,6 +67,26 @@ struct EventBefore {
     }
 };
 
+// The grid cell of an end of a piece, the grid as fine as the meeting tolerance.
+struct EndCell {
+    long long x;
+    long long y;
+    int event;
+
+    static EndCell Of(const AcGePoint2d& p, int event) { return {Index(p.x), Index(p.y), event}; }
+    // Far beyond any drawing the cells stop at the range of the index.
+    static long long Index(double coordinate) {
+        constexpr double kLimit = 9e18;
+        return static_cast<long long>(
+            std::floor(std::clamp(coordinate / kMeetTol, -kLimit, kLimit)));
+    }
+    bool operator<(const EndCell& other) const {
+        if (x != other.x) return x < other.x;
+        if (y != other.y) return y < other.y;
+        return event < other.event;
+    }
+};
+
 // The pieces crossed by the sweep line, from bottom to top at the current event point.
 struct SweepOrder {
     const std::vector<MonotonePiece>* pieces;
@@ -118,19 +138,36 @@ class ChainSweep {
                             m_pieces[static_cast<size_t>(b)].edge);
     }
 
+    // Ends within the tolerance of each other fall into the same or a neighbouring cell of a
+    // grid as fine as the tolerance. With the cells sorted by column, then row, each end is
+    // compared with the ends after it in its own column up to the next row, and with those of
+    // the next column from the row below to the row above, which a second cursor keeps.
     bool EndsMeet() const {
-        for (size_t k = 0; k < m_events.size(); ++k) {
-            const AcGePoint2d& p = m_events[k].point;
-            for (size_t m = k + 1; m < m_events.size(); ++m) {
-                const AcGePoint2d& q = m_events[m].point;
-                if (q.x > p.x + kMeetTol) break;
-                if (q.x == p.x && q.y > p.y + kMeetTol) break;
-                if (std::fabs(q.y - p.y) <= kMeetTol &&
-                    PiecesMeet(m_events[k].piece, m_events[m].piece))
-                    return true;
-            }
+        std::vector<EndCell> cells;
+        cells.reserve(m_events.size());
+        for (size_t k = 0; k < m_events.size(); ++k)
+            cells.push_back(EndCell::Of(m_events[k].point, static_cast<int>(k)));
+        std::sort(cells.begin(), cells.end());
+        size_t next = 0;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const EndCell& cell = cells[i];
+            for (size_t k = i + 1;
+                 k < cells.size() && cells[k].x == cell.x && cells[k].y <= cell.y + 1; ++k)
+                if (EndsTouch(cell, cells[k])) return true;
+            const EndCell below{cell.x + 1, cell.y - 1, 0};
+            while (next < cells.size() && cells[next] < below) ++next;
+            for (size_t k = next;
+                 k < cells.size() && cells[k].x == cell.x + 1 && cells[k].y <= cell.y + 1; ++k)
+                if (EndsTouch(cell, cells[k])) return true;
         }
         return false;
+    }
+
+    bool EndsTouch(const EndCell& a, const EndCell& b) const {
+        const Event& ea = m_events[static_cast<size_t>(a.event)];
+        const Event& eb = m_events[static_cast<size_t>(b.event)];
+        return std::fabs(ea.point.x - eb.point.x) <= kMeetTol &&
+               std::fabs(ea.point.y - eb.point.y) <= kMeetTol && PiecesMeet(ea.piece, eb.piece);
     }
 
     bool SweepMeets() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/ed/Ucs.h"
+
 namespace VqGeFun {
 namespace {
 
@@ -30,6 +32,11 @@ void GetMirrorMatrix(const AcGePoint3d& point, const AcGeVector3d& direction, Ac
         return;
     }
     matrix = AcGeMatrix3d::mirroring(point, mirrorNormal.normal());
+}
+
+void GetMirrorMatrix(const AcGePoint3d& point, const AcGeVector3d& direction,
+                     AcGeMatrix3d& matrix) {
+    GetMirrorMatrix(point, direction, matrix, vqed::UcsToWorld() * AcGeVector3d::kZAxis);
 }
 
 AcGeMatrix3d GetMirrorMatrix(const AcGePoint3d& point, const AcGeVector3d& direction) {

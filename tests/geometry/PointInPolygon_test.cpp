@@ -20,42 +20,7 @@ class PointInPolygonTest : public vqtest::HostSession {
     CVQGeoOpr* geo() { return CVQGeoOpr::Instance(); }
 };
 
-TEST_F(PointInPolygonTest, InsideOutsideAndOnTheOutline) {
-    const auto rectangle = MakeRectangle(0, 0, 100, 50);
-    // A circle of radius 50 about (50, 0) from two half circles.
-    const auto circle = MakePolyline({{0, 0, 1.0}, {100, 0, 1.0}}, true);
-    struct Case {
-        const AcDbPolyline* polyline;
-        AcGePoint3d point;
-        int in;
-        int outBy05;  // IsPtOut with tolerance 0.5
-        int outBy02;  // and 0.2
-    };
-    const Case cases[] = {
-        {rectangle.get(), {50, 25, 0}, 1, 0, 0},
-        {rectangle.get(), {150, 25, 0}, 0, 1, 1},
-        {rectangle.get(), {0, 25, 0}, 0, 0, 0},     // on an edge
-        {rectangle.get(), {100, 50, 0}, 0, 0, 0},   // on a corner
-        {rectangle.get(), {50, 0.3, 0}, 1, 0, 0},   // inside, near the outline
-        {rectangle.get(), {50, -0.3, 0}, 0, 0, 1},  // outside by less than 0.5
-        {rectangle.get(), {-0.4, 25, 0}, 0, 0, 1},
-        {rectangle.get(), {50, -1.5, 0}, 0, 1, 1},
-        {rectangle.get(), {50, -2.5, 0}, 0, 1, 1},
-        {rectangle.get(), {99.5, 49.5, 0}, 1, 0, 0},  // the rays pass near the corner vertex
-        {circle.get(), {50, 0, 0}, 1, 0, 0},
-        {circle.get(), {50, 49, 0}, 1, 0, 0},
-        {circle.get(), {50, 50, 0}, 0, 0, 0},  // on the arc
-        {circle.get(), {50, 50.3, 0}, 0, 0, 1},
-        {circle.get(), {95, 30, 0}, 0, 1, 1},  // inside the extents, outside the circle
-        {circle.get(), {50, -49.9, 0}, 1, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(geo()->IsPtIn(c.point, c.polyline), c.in) << c.point.x << ", " << c.point.y;
-        EXPECT_EQ(geo()->IsPtOut(c.point, c.polyline, 0.5), c.outBy05)
-            << c.point.x << ", " << c.point.y;
-        EXPECT_EQ(geo()->IsPtOut(c.point, c.polyline, 0.2), c.outBy02)
-            << c.point.x << ", " << c.point.y;
-    }
+TEST_F(PointInPolygonTest, NullAndEmptyPolylinesGiveNoAnswer) {
     EXPECT_EQ(geo()->IsPtIn(AcGePoint3d(1, 1, 0), static_cast<const AcDbPolyline*>(nullptr)), 0);
     EXPECT_EQ(geo()->IsPtOut(AcGePoint3d(1, 1, 0), static_cast<const AcDbPolyline*>(nullptr), 1.0),
               0);

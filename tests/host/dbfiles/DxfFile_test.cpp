@@ -59,12 +59,15 @@ TEST(DxfFile, WritesTheStructureOtherProgramsNeed) {
     EXPECT_EQ(groups.back().value, "EOF");
     const std::vector<Group> header = Objects(groups, "SECTION").front();
     std::string version;
+    std::string codePage;
     std::uint64_t seed = 0;
     for (std::size_t i = 0; i + 1 < header.size(); ++i) {
         if (header[i].value == "$ACADVER") version = header[i + 1].value;
+        if (header[i].value == "$DWGCODEPAGE") codePage = header[i + 1].value;
         if (header[i].value == "$HANDSEED") seed = std::stoull(header[i + 1].value, nullptr, 16);
     }
     EXPECT_EQ(version, "AC1015");
+    EXPECT_EQ(codePage, "ANSI_936");
 
     // Handles (after the header, whose $HANDSEED is a group 5 too): unique, never 0, all
     // below the seed.
@@ -96,7 +99,7 @@ TEST(DxfFile, WritesTheStructureOtherProgramsNeed) {
     EXPECT_EQ(blocks, (std::vector<std::string>{"*Model_Space", "*Paper_Space"}));
     const auto layers = Objects(groups, "LAYER");
     ASSERT_EQ(layers.size(), 3u);
-    EXPECT_EQ(Value(layers[1], 2), "\\U+94A2\\U+7B4B-\\U+9501\\U+5B9A");
+    EXPECT_EQ(Value(layers[1], 2), "\xB8\xD6\xBD\xEE-\xCB\xF8\xB6\xA8");  // GBK
     EXPECT_EQ(Value(layers[1], 70), "4");
     EXPECT_EQ(Value(layers[2], 70), "1");
 

@@ -7,6 +7,7 @@
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDictionary.h"
 #include "host/db/AcDbGroup.h"
+#include "host/db/AcDbHatch.h"
 #include "host/db/AcDbLine.h"
 #include "host/db/AcDbPolyline.h"
 #include "host/db/AcDbSymbolTableRecords.h"
@@ -118,7 +119,7 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
     const std::map<std::string, int> expected = {{"AcDbLine", 1},    {"AcDbPolyline", 1},
                                                  {"AcDbEllipse", 1}, {"AcDbXline", 1},
-                                                 {"AcDbRay", 1}};
+                                                 {"AcDbRay", 1},     {"AcDbHatch", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
     EXPECT_EQ(read.info.skipped[L"MTEXT"], 1);
     ExpectSampleLayers(*read.db);
@@ -152,6 +153,21 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     ASSERT_NE(data, nullptr);
     EXPECT_STREQ(data->resval.rstring, L"row");
     acutRelRb(data);
+
+    AcDbHatch* hatch = nullptr;
+    ASSERT_EQ(acdbOpenObject(hatch, FirstOfClass(*read.db, AcDbHatch::desc()), AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(hatch->patternName(), L"ANSI31");
+    EXPECT_EQ(hatch->patternScale(), 2.0);
+    ASSERT_EQ(hatch->numLoops(), 1);
+    std::int32_t loopType = 0;
+    AcGePoint2dArray vertices;
+    AcGeDoubleArray bulges;
+    ASSERT_EQ(hatch->getLoopAt(0, loopType, vertices, bulges), Acad::eOk);
+    hatch->close();
+    ASSERT_EQ(vertices.length(), 4);
+    EXPECT_EQ(vertices[2], AcGePoint2d(20, 10));
+    ASSERT_EQ(bulges.length(), 4);
+    EXPECT_EQ(bulges[1], 0.5);
 
     AcDbGroup* group = nullptr;
     ASSERT_EQ(acdbOpenObject(group, FirstOfClass(*read.db, AcDbGroup::desc()), AcDb::kForRead), Acad::eOk);

@@ -16,16 +16,6 @@ using cadbase_test::MakePoly;
 
 constexpr double kPi = 3.14159265358979323846;
 
-CArray<CGeBorder> Borders(const PolyVertices& poly) {
-    CArray<CGeBorder> borders;
-    for (int i = 0; i < poly.EdgeCount(); ++i) {
-        const AcGePoint2d a = poly.points[i];
-        const AcGePoint2d b = poly.points[poly.EdgeEnd(i)];
-        borders.Add(CGeBorder(AcGePoint3d(a.x, a.y, 0), AcGePoint3d(b.x, b.y, 0), poly.bulges[i]));
-    }
-    return borders;
-}
-
 CGeArea Region(const CArray<CGeBorder>& borders) {
     CGeArea area;
     area.Set(borders);
@@ -59,35 +49,39 @@ TEST(LoopArea, KnownAreasAndLengths) {
             EXPECT_NEAR(m.length, c.length * s, kInvariantTol * s) << c.name << ", " << v.name;
             EXPECT_EQ(m.Orientation(), v.reversed ? -1 : 1) << c.name << ", " << v.name;
         }
-        EXPECT_NEAR(cadbase::MeasureLoop(Borders(c.poly)).area, c.area, kInvariantTol) << c.name;
+        EXPECT_NEAR(cadbase::MeasureLoop(cadbase_test::BordersOf(c.poly)).area, c.area,
+                    kInvariantTol)
+            << c.name;
     }
     // A loop that runs out and back encloses nothing.
     EXPECT_EQ(cadbase::MeasureLoop(MakePoly({{0, 0, 0}, {1e6, 1, 0}}, true)).Orientation(), 0);
 }
 
 TEST(GeArea, RoundTripAndOrientation) {
-    CGeArea area = Region(Borders(kSquare));
+    CGeArea area = Region(cadbase_test::BordersOf(kSquare));
     EXPECT_EQ(area.GetBorderCount(), 4);
     CArray<CGeBorder> back;
     back.Add(CGeBorder());  // replaced
     area.Get(back);
     ASSERT_EQ(back.GetSize(), 4);
-    EXPECT_TRUE(cadbase_test::SameBorder(back[2], Borders(kSquare)[2], 0.0));
+    EXPECT_TRUE(cadbase_test::SameBorder(back[2], cadbase_test::BordersOf(kSquare)[2], 0.0));
 
     const CGeArea copy = area;
     EXPECT_EQ(copy.GetPlaneVct().z, 1.0);
-    EXPECT_EQ(Region(Borders(cadbase_test::Reversed(kSquare))).GetPlaneVct().z, -1.0);
-    const AcGeVector3d none = Region(Borders(MakePoly({{0, 0, 0}, {5, 0, 0}}, true))).GetPlaneVct();
+    EXPECT_EQ(Region(cadbase_test::BordersOf(cadbase_test::Reversed(kSquare))).GetPlaneVct().z,
+              -1.0);
+    const AcGeVector3d none =
+        Region(cadbase_test::BordersOf(MakePoly({{0, 0, 0}, {5, 0, 0}}, true))).GetPlaneVct();
     EXPECT_TRUE(none.isZeroLength());
     EXPECT_TRUE(CGeArea().GetPlaneVct().isZeroLength());
 }
 
 TEST(GeArea, CheckLegal) {
-    CArray<CGeBorder> gapped = Borders(kSquare);
+    CArray<CGeBorder> gapped = cadbase_test::BordersOf(kSquare);
     gapped[1].SetPointBegin(AcGePoint3d(10.5, 0, 0));
-    CArray<CGeBorder> nullEdge = Borders(kSquare);
+    CArray<CGeBorder> nullEdge = cadbase_test::BordersOf(kSquare);
     nullEdge.InsertAt(1, CGeBorder(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 0, 0), 0.0));
-    CArray<CGeBorder> open = Borders(kSquare);
+    CArray<CGeBorder> open = cadbase_test::BordersOf(kSquare);
     open.RemoveAt(3);
     CArray<CGeBorder> oneEdge;
     oneEdge.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0.0));
@@ -98,19 +92,22 @@ TEST(GeArea, CheckLegal) {
         double tol;
         int legal;
     } cases[] = {
-        {"square", Borders(kSquare), 1.0, 1},
-        {"clockwise square", Borders(cadbase_test::Reversed(kSquare)), 1.0, 1},
-        {"line and half circle", Borders(MakePoly({{0, 0, 0}, {10, 0, 1}}, true)), 1.0, 1},
+        {"square", cadbase_test::BordersOf(kSquare), 1.0, 1},
+        {"clockwise square", cadbase_test::BordersOf(cadbase_test::Reversed(kSquare)), 1.0, 1},
+        {"line and half circle", cadbase_test::BordersOf(MakePoly({{0, 0, 0}, {10, 0, 1}}, true)),
+         1.0, 1},
         {"a gap within the tolerance", gapped, 1.0, 1},
         {"a gap beyond the tolerance", gapped, 0.1, 0},
         {"open", open, 1.0, 0},
         {"a null edge", nullEdge, 1.0, 0},
         {"one edge", oneEdge, 1.0, 0},
-        {"no area", Borders(MakePoly({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, true)), 1.0, 0},
+        {"no area", cadbase_test::BordersOf(MakePoly({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, true)),
+         1.0, 0},
         {"crossing itself",
-         Borders(MakePoly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true)), 1.0, 0},
+         cadbase_test::BordersOf(MakePoly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true)),
+         1.0, 0},
         {"touching itself",
-         Borders(MakePoly(
+         cadbase_test::BordersOf(MakePoly(
              {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 6, 0}, {10, 5, 0}, {0, 4, 0}},
              true)),
          1.0, 0},
@@ -121,10 +118,12 @@ TEST(GeArea, CheckLegal) {
 TEST(AreaOprMaxArea, LargestRegionWhateverItsOrientation) {
     CArray<CGeArea> areas;
     EXPECT_LT(AreaOpr::GetMaxArea(areas), 0);
-    areas.Add(Region(Borders(kSquare)));
-    areas.Add(Region(Borders(cadbase_test::Reversed(cadbase_test::Scaled(kSquare, 2.0)))));
-    areas.Add(Region(Borders(cadbase_test::Scaled(kSquare, 2.0))));  // as large: the first stays
-    areas.Add(Region(Borders(cadbase_test::Scaled(kSquare, 0.5))));
+    areas.Add(Region(cadbase_test::BordersOf(kSquare)));
+    areas.Add(Region(
+        cadbase_test::BordersOf(cadbase_test::Reversed(cadbase_test::Scaled(kSquare, 2.0)))));
+    areas.Add(Region(
+        cadbase_test::BordersOf(cadbase_test::Scaled(kSquare, 2.0))));  // as large: the first stays
+    areas.Add(Region(cadbase_test::BordersOf(cadbase_test::Scaled(kSquare, 0.5))));
     EXPECT_EQ(AreaOpr::GetMaxArea(areas), 1);
 }
 

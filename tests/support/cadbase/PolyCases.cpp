@@ -67,6 +67,16 @@ std::vector<Variant> RingVariants(const cadbase::PolyVertices& poly) {
     return variants;
 }
 
+CArray<CGeBorder> BordersOf(const cadbase::PolyVertices& poly) {
+    CArray<CGeBorder> borders;
+    for (int i = 0; i < poly.EdgeCount(); ++i) {
+        const AcGePoint2d a = poly.points[i];
+        const AcGePoint2d b = poly.points[poly.EdgeEnd(i)];
+        borders.Add(CGeBorder(AcGePoint3d(a.x, a.y, 0), AcGePoint3d(b.x, b.y, 0), poly.bulges[i]));
+    }
+    return borders;
+}
+
 ::testing::AssertionResult SamePoint(const AcGePoint2d& actual, const AcGePoint2d& expected,
                                      double tol) {
     if (actual.distanceTo(expected) <= tol) return ::testing::AssertionSuccess();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/mfc/CArray.h"
 #include "support/cadbase/GeBorder.h"
 #include "support/cadbase/PolyVertices.h"
 
@@ -44,6 +45,9 @@ struct Variant {
     double scale = 1.0;
 };
 std::vector<Variant> RingVariants(const cadbase::PolyVertices& poly);
+
+// One edge per segment of the outline, at height 0.
+CArray<CGeBorder> BordersOf(const cadbase::PolyVertices& poly);
 
 ::testing::AssertionResult SamePoint(const AcGePoint2d& actual, const AcGePoint2d& expected,
                                      double tol = kPointTol);

@@ -30,20 +30,11 @@ TEST(SelfIntersect, OpenChains) {
     for (const Case& c : cases) EXPECT_EQ(cadbase::PolyMeetsItself(c.poly), c.meets) << c.name;
 }
 
-CArray<CGeBorder> Borders(const PolyVertices& poly) {
-    CArray<CGeBorder> borders;
-    for (int i = 0; i < poly.EdgeCount(); ++i) {
-        const AcGePoint2d a = poly.points[i];
-        const AcGePoint2d b = poly.points[poly.EdgeEnd(i)];
-        borders.Add(CGeBorder(AcGePoint3d(a.x, a.y, 0), AcGePoint3d(b.x, b.y, 0), poly.bulges[i]));
-    }
-    return borders;
-}
-
 TEST(SelfIntersect, EdgeListsAreRingsOnlyWhenTheyReturn) {
     // An edge list that does not return to its start: the first and last edges are no
     // neighbours, and their touch counts.
-    CArray<CGeBorder> chain = Borders(MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true));
+    CArray<CGeBorder> chain =
+        cadbase_test::BordersOf(MakePoly({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true));
     EXPECT_EQ(AreaOpr::IsSelfIntersect(chain), 0);
     chain[2].SetPointEnd(AcGePoint3d(5, 0, 0));
     EXPECT_EQ(AreaOpr::IsSelfIntersect(chain), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PolyCases.h"
+#include "host/db/AcDbDatabase.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ TEST(VqGeFunMirror, MirrorsAboutTheLineInThePlane) {
     AcGeMatrix3d byReference;
     VqGeFun::GetMirrorMatrix(base, AcGeVector3d(0, 0, 4), byReference);  // along the normal
     EXPECT_TRUE(byReference.isEqualTo(AcGeMatrix3d::kIdentity));
+}
+
+TEST(VqGeFunMirror, TheDrawingPlaneIsTheCurrentUcsPlane) {
+    // A UCS standing upright: its XY plane is the world's XZ plane.
+    AcDbDatabase drawing;
+    ASSERT_EQ(drawing.setUcs(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1)),
+              Acad::eOk);
+    vqdb::SetWorkingDatabase(&drawing);
+    const AcGeMatrix3d m = VqGeFun::GetMirrorMatrix(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0));
+    vqdb::SetWorkingDatabase(nullptr);
+    EXPECT_TRUE(SamePoint(m * AcGePoint3d(1, 2, 3), AcGePoint3d(1, 2, -3)));
+    EXPECT_TRUE(SamePoint(m * AcGePoint3d(4, -5, 0), AcGePoint3d(4, -5, 0)));
 }
 
 }  // namespace

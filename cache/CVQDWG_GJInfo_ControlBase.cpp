@@ -1,0 +1,3 @@
+#include "cache/CVQDWG_GJInfo_ControlBase.h"
+
+CVQDWG_GJInfo_ControlBase::~CVQDWG_GJInfo_ControlBase() = default;

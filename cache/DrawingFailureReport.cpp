@@ -1,0 +1,12 @@
+#include "cache/DrawingFailureReport.h"
+
+#include "support/logicdata/UIFunction.h"
+#include "support/projectdb/VQERROR.h"
+
+void VqCache::ReportDrawingFailure(const wchar_t* format, const CString& path,
+                                   Acad::ErrorStatus status) {
+    CString message;
+    message.Format(format, path.GetString(), static_cast<int>(status));
+    VQERROR::PrintInfo(message, kDrawingFailureCode);
+    UIFunction::VQMessageBox(message, L"", UIFunction::kStyleOk);
+}

@@ -1,0 +1,108 @@
+#include "geometry/MovePoly.h"
+
+#include "geometry/MovePolyTolerances.h"
+#include "host/ge/AcGeContext.h"
+#include "support/cadbase/AreaOpr.h"
+
+namespace {
+
+AcArray<double> SameForEach(int count, double dist) {
+    AcArray<double> dists(count);
+    for (int i = 0; i < count; ++i) dists.append(dist);
+    return dists;
+}
+
+// `out` becomes the region of the edges when it is legal.
+int SetIfLegal(const CArray<CGeBorder>& borders, CGeArea& out) {
+    CGeArea region;
+    region.Set(borders);
+    if (!region.CheckLegal(movepoly::kTouchTol)) return 0;
+    out = region;
+    return 1;
+}
+
+}  // namespace
+
+CGeBorder CMovePoly::OffsetOf(const CGeBorder& edge, double d) {
+    CGeBorder moved = edge;
+    // An arc whose offset radius would be zero keeps its place: MoveByZoom leaves it as it is.
+    moved.MoveByZoom(moved.GetLeftVector(), d);
+    return moved;
+}
+
+void CMovePoly::ReverseDouble(AcArray<double>& dists) {
+    for (int i = 0; i < dists.length(); ++i) dists[i] = -dists[i];
+}
+
+int CMovePoly::IsPtInfoLegal(const PTInfo* info) { return info ? info->bLegal : 0; }
+
+int CMovePoly::MovePolyUnClosed(const AcDbPolyline& src, const AcArray<double>& dists,
+                                AcDbPolyline& out) {
+    CArray<CGeBorder> borders;
+    if (!AreaOpr::GetBorderFrom(src, borders) || borders.GetSize() != dists.length()) return 0;
+    CArray<CGeBorder> moved;
+    if (!MovePolyBorder(borders, dists, 0, moved, movepoly::kDefaultParallelAngle,
+                        movepoly::kDefaultParallelDistance))
+        return 0;
+    return AreaOpr::GetPolyFromBorder(moved, out);
+}
+
+int CMovePoly::MovePolyUnClosed(const AcDbPolyline& src, double dist, AcDbPolyline& out) {
+    CArray<CGeBorder> borders;
+    if (!AreaOpr::GetBorderFrom(src, borders)) return 0;
+    return MovePolyUnClosed(src, SameForEach(borders.GetSize(), dist), out);
+}
+
+int CMovePoly::MovePolyClosed(const CGeArea& src, AcArray<double> dists, CArray<CGeBorder>& out,
+                              double angTol, double distTol) {
+    if (src.GetPlaneVct().isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol)) ReverseDouble(dists);
+    CArray<CGeBorder> borders;
+    src.Get(borders);
+    return MovePolyBorder(borders, dists, 1, out, angTol, distTol);
+}
+
+int CMovePoly::MovePolyClosed(const AcDbPolyline& src, AcArray<double> dists,
+                              CArray<CGeBorder>& out, double angTol, double distTol) {
+    CGeArea region;
+    if (!src.isClosed() || !region.ResignFrom(src)) return 0;
+    return MovePolyClosed(region, dists, out, angTol, distTol);
+}
+
+int CMovePoly::MovePolyClosed(const AcDbPolyline& src, const AcArray<double>& dists,
+                              AcDbPolyline& out, int dealSelfIntersect, double angTol,
+                              double distTol) {
+    CArray<CGeBorder> moved;
+    if (!MovePolyClosed(src, dists, moved, angTol, distTol)) return 0;
+    CGeArea result;
+    if (dealSelfIntersect && DealWithSelfIntersect(moved, result)) return result.GetPoly(out);
+    if (!SetIfLegal(moved, result)) return 0;
+    return result.GetPoly(out);
+}
+
+int CMovePoly::MovePolyClosed(const AcDbPolyline& src, double dist, AcDbPolyline& out,
+                              int dealSelfIntersect, double angTol, double distTol) {
+    CGeArea region;
+    if (!src.isClosed() || !region.ResignFrom(src)) return 0;
+    return MovePolyClosed(src, SameForEach(region.GetBorderCount(), dist), out, dealSelfIntersect,
+                          angTol, distTol);
+}
+
+int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
+                          int dealSelfIntersect) {
+    CArray<CGeBorder> moved;
+    if (!MovePolyClosed(src, dists, moved, movepoly::kDefaultParallelAngle,
+                        movepoly::kDefaultParallelDistance))
+        return 0;
+    // A region that crosses itself is never legal, so its crossings are cut first.
+    if (dealSelfIntersect && DealWithSelfIntersect(moved, out)) return 1;
+    return SetIfLegal(moved, out);
+}
+
+int CMovePoly::MovePolyClosed(const CGeArea& src, AcArray<double> dists, CGeArea& out) {
+    return MoveRegion(src, dists, out, 0);
+}
+
+int CMovePoly::MovePolyClosed(const CGeArea& src, double dist, CGeArea& out,
+                              int dealSelfIntersect) {
+    return MoveRegion(src, SameForEach(src.GetBorderCount(), dist), out, dealSelfIntersect);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// CMovePoly: offsets an outline of line and arc edges by one distance per edge. Every edge
+// moves sideways by its own distance (positive to its left; on a closed outline positive is
+// outward), neighbouring offset edges are trimmed or extended to the corner where they meet,
+// and where they meet nowhere a straight connector closes the gap. A closed result that
+// crosses itself can be cut into loops, keeping the largest.
+//
+// The class holds no data. Int results are 1 on success and 0 on failure; outputs are written
+// only on success.
+
+#include "frame/VqExport.h"
+#include "host/db/AcDbPolyline.h"
+#include "host/rx/AcArray.h"
+#include "support/cadbase/GeArea.h"
+#include "support/cadbase/GeBorder.h"
+
+class VQ_EXPORT CMovePoly {
+  public:
+    // The corner record at the start of an edge: with bLegal = 1, pt is where the previous
+    // edge's offset meets this edge's offset; with 0 it is only the start of this edge's
+    // offset.
+    struct PTInfo {
+        AcGePoint3d pt;
+        int bLegal = 0;
+    };
+
+    // Open offset: one distance per edge that AreaOpr::GetBorderFrom gives.
+    int MovePolyUnClosed(const AcDbPolyline& src, const AcArray<double>& dists, AcDbPolyline& out);
+    int MovePolyUnClosed(const AcDbPolyline& src, double dist, AcDbPolyline& out);
+
+    // Closed offsets of a closed polyline; the offset edges are appended to `out` as they are.
+    int MovePolyClosed(const AcDbPolyline& src, AcArray<double> dists, CArray<CGeBorder>& out,
+                       double angTol, double distTol);
+    // The same written into a closed polyline: the largest loop of a self-crossing result when
+    // `dealSelfIntersect` is set and the result crosses itself, else the result when it is a
+    // legal region.
+    int MovePolyClosed(const AcDbPolyline& src, const AcArray<double>& dists, AcDbPolyline& out,
+                       int dealSelfIntersect, double angTol, double distTol);
+    int MovePolyClosed(const AcDbPolyline& src, double dist, AcDbPolyline& out,
+                       int dealSelfIntersect, double angTol, double distTol);
+    // Closed offsets of a region; the result must be a legal region.
+    int MovePolyClosed(const CGeArea& src, AcArray<double> dists, CGeArea& out);
+    int MovePolyClosed(const CGeArea& src, double dist, CGeArea& out, int dealSelfIntersect);
+
+    // Cuts a closed chain that crosses itself into loops at its crossings and gives the
+    // largest legal one. 0 when the chain does not cross itself, has fewer than 3 edges or
+    // gives no legal loop.
+    static int DealWithSelfIntersect(const CArray<CGeBorder>& borders, CGeArea& out);
+    static int DealWithSelfIntersect(const CGeArea& src, CGeArea& out);
+    static int DealWithSelfIntersect(const AcDbPolyline& src, AcDbPolyline& out);
+
+  protected:
+    // The region's edges as a closed outline, the distances negated on a counter-clockwise
+    // region so that positive means outward.
+    int MovePolyClosed(const CGeArea& src, AcArray<double> dists, CArray<CGeBorder>& out,
+                       double angTol, double distTol);
+    // Offsets the edges, corners them and closes the gaps; the result is appended to `out`.
+    int MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists, int closed,
+                       CArray<CGeBorder>& out, double angTol, double distTol);
+    // The corner where the offset of e1 (ending at the shared vertex) meets the offset of e2
+    // (starting there). 0 when there is none.
+    int MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
+                   AcGePoint3d& corner, double angTol, double distTol);
+    // The crossing of the two offsets as they stand, the one nearest the shared vertex.
+    int IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
+                           AcGePoint3d& corner);
+    // The crossing of the two offset lines, unbounded.
+    int MoveLineLine(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
+                     AcGePoint3d& corner);
+    // The crossing of the offset arc's circle with the offset line; `arcFirst` tells whether
+    // the arc comes before the line at the vertex v.
+    int MoveArcLine(const AcGePoint3d& v, const CGeBorder& arc, double da, const CGeBorder& line,
+                    double dl, int arcFirst, AcGePoint3d& corner);
+    // The crossing of the two offset arcs' circles on the side of the centre line that v is on.
+    int MoveArcArc(const AcGePoint3d& v, const CGeBorder& arc1, double d1, const CGeBorder& arc2,
+                   double d2, AcGePoint3d& corner);
+    // Of a and b, the one nearer to the offset edge's end (its start when `useStart` is set);
+    // a when they are equally near.
+    AcGePoint3d PickPrior(const CGeBorder& edge, double d, int useStart, const AcGePoint3d& a,
+                          const AcGePoint3d& b);
+    // The radius of the arc's offset: r − d for a counter-clockwise arc, else r + d.
+    double GetRadiusNew(const CGeBorder& arc, double r, double d);
+    void ReverseDouble(AcArray<double>& dists);
+    // 0 for a null record, else its bLegal.
+    int IsPtInfoLegal(const PTInfo* info);
+
+  private:
+    // The region offset: the largest loop when `dealSelfIntersect` is set and the offset
+    // crosses itself, else the offset when it is a legal region.
+    int MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
+                   int dealSelfIntersect);
+    // A copy of the edge moved by d to its left.
+    static CGeBorder OffsetOf(const CGeBorder& edge, double d);
+};

@@ -1,0 +1,161 @@
+#include "tests/geometry_border/BorderCases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "host/db/AcDbBlockTable.h"
+#include "host/db/AcDbDatabase.h"
+#include "host/gi/SvgWriter.h"
+#include "support/cadbase/BulgeArc.h"
+
+namespace vqtest {
+
+std::vector<BorderCase> ReadBorderCases(const std::string& path) {
+    std::ifstream file(path);
+    EXPECT_TRUE(file.good()) << "cannot read " << path;
+    std::vector<BorderCase> cases;
+    BorderCase current;
+    bool inBlock = false;
+    std::string text;
+    for (int lineNumber = 1; std::getline(file, text); ++lineNumber) {
+        std::istringstream line(text);
+        std::string word;
+        if (!(line >> word) || word[0] == '#') continue;
+        const auto malformed = [&] {
+            ADD_FAILURE() << path << ":" << lineNumber << ": cannot read \"" << text << "\"";
+        };
+        if (word == "outline") {
+            if (inBlock) malformed();
+            current = BorderCase();
+            std::getline(line >> std::ws, current.name);
+            current.line = lineNumber;
+            inBlock = true;
+        } else if (!inBlock) {
+            malformed();
+        } else if (word == "closed" || word == "open") {
+            current.closed = word == "closed";
+        } else if (word == "v" || word == "r") {
+            BorderVertex v;
+            if (!(line >> v.x >> v.y >> v.bulge)) malformed();
+            (word == "v" ? current.vertices : current.expected).push_back(v);
+        } else if (word == "d") {
+            for (double d = 0.0; line >> d;) current.dists.push_back(d);
+        } else if (word == "end") {
+            const size_t edges = current.vertices.size() - (current.closed ? 0 : 1);
+            if (current.dists.size() == 1) current.dists.assign(edges, current.dists[0]);
+            if (current.dists.size() != edges) malformed();
+            cases.push_back(current);
+            inBlock = false;
+        } else {
+            malformed();
+        }
+    }
+    if (inBlock) ADD_FAILURE() << path << ": the last block has no end";
+    return cases;
+}
+
+std::unique_ptr<AcDbPolyline> MakeOutline(const std::vector<BorderVertex>& vertices, bool closed) {
+    auto polyline = std::make_unique<AcDbPolyline>();
+    for (const BorderVertex& v : vertices) {
+        polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+    }
+    polyline->setClosed(closed);
+    return polyline;
+}
+
+std::vector<BorderVertex> VerticesOf(const AcDbPolyline& polyline) {
+    std::vector<BorderVertex> vertices;
+    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
+        AcGePoint2d p;
+        double bulge = 0.0;
+        polyline.getPointAt(i, p);
+        polyline.getBulgeAt(i, bulge);
+        vertices.push_back({p.x, p.y, bulge});
+    }
+    return vertices;
+}
+
+void Reverse(std::vector<BorderVertex>& vertices, std::vector<double>& dists, bool closed) {
+    const size_t n = vertices.size();
+    const size_t edges = dists.size();
+    std::vector<BorderVertex> reversed;
+    std::vector<double> reversedDists;
+    for (size_t j = 0; j < n; ++j) {
+        // Vertex j of the reversed outline is vertex n - 1 - j; the edge leaving it is the
+        // edge arriving there, run backwards.
+        const BorderVertex& v = vertices[n - 1 - j];
+        const size_t arriving = (2 * n - 2 - j) % n;
+        const bool hasEdge = closed || j + 1 < n;
+        reversed.push_back({v.x, v.y, hasEdge ? -vertices[arriving].bulge : 0.0});
+        if (j < edges) reversedDists.push_back(dists[closed ? arriving : edges - 1 - j]);
+    }
+    vertices = reversed;
+    dists = reversedDists;
+}
+
+void StartAt(std::vector<BorderVertex>& vertices, std::vector<double>& dists, size_t first) {
+    std::rotate(vertices.begin(), vertices.begin() + first, vertices.end());
+    std::rotate(dists.begin(), dists.begin() + first, dists.end());
+}
+
+OutlineMeasure Measure(const AcDbPolyline& polyline) {
+    const std::vector<BorderVertex> v = VerticesOf(polyline);
+    OutlineMeasure m;
+    m.vertices = static_cast<int>(v.size());
+    if (v.empty()) return m;
+    m.minX = m.maxX = v[0].x;
+    m.minY = m.maxY = v[0].y;
+    const auto take = [&m](double x, double y) {
+        m.minX = std::min(m.minX, x), m.maxX = std::max(m.maxX, x);
+        m.minY = std::min(m.minY, y), m.maxY = std::max(m.maxY, y);
+    };
+    const size_t edges = polyline.isClosed() ? v.size() : v.size() - 1;
+    for (size_t i = 0; i < edges; ++i) {
+        const BorderVertex& a = v[i];
+        const BorderVertex& b = v[(i + 1) % v.size()];
+        take(a.x, a.y);
+        take(b.x, b.y);
+        // Shoelace terms relative to the first vertex keep far coordinates precise.
+        m.area += ((a.x - v[0].x) * (b.y - v[0].y) - (b.x - v[0].x) * (a.y - v[0].y)) / 2.0;
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        m.length += cadbase::ArcLength(chord, a.bulge);
+        cadbase::BulgeArc arc;
+        if (a.bulge == 0.0 ||
+            !cadbase::MakeBulgeArc(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), a.bulge, arc))
+            continue;
+        m.area += cadbase::ArcSegmentArea(chord, a.bulge);
+        // The arc's points at the four axis directions that it passes.
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double angle = quarter * 3.14159265358979323846 / 2.0;
+            if (cadbase::SweepBetween(arc.startAngle, angle, arc.sweep > 0.0) <
+                std::fabs(arc.sweep))
+                take(arc.centre.x + arc.radius * std::cos(angle),
+                     arc.centre.y + arc.radius * std::sin(angle));
+        }
+    }
+    return m;
+}
+
+void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result) {
+    AcDbDatabase picture;
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
+    std::vector<AcDbEntity*> entities = {static_cast<AcDbEntity*>(input.clone())};
+    if (result) entities.push_back(static_cast<AcDbEntity*>(result->clone()));
+    for (AcDbEntity* entity : entities) {
+        AcDbObjectId id;
+        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
+            entity->close();
+        } else {
+            delete entity;
+        }
+    }
+    space->close();
+    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+}
+
+}  // namespace vqtest

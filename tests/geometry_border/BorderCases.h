@@ -1,0 +1,55 @@
+#pragma once
+// The offset cases of a text file under tests/data/border (format at the top of the file),
+// their metamorphic variants, the invariants of a result and an SVG picture of a case that
+// fails.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/db/AcDbPolyline.h"
+
+namespace vqtest {
+
+struct BorderVertex {
+    double x = 0.0;
+    double y = 0.0;
+    double bulge = 0.0;
+};
+
+struct BorderCase {
+    std::string name;
+    int line = 0;  // where the block starts
+    bool closed = false;
+    std::vector<BorderVertex> vertices;
+    std::vector<double> dists;  // one per edge
+    std::vector<BorderVertex> expected;
+};
+
+// Reads every block of the file; a malformed block fails the test that reads it.
+std::vector<BorderCase> ReadBorderCases(const std::string& path);
+
+std::unique_ptr<AcDbPolyline> MakeOutline(const std::vector<BorderVertex>& vertices, bool closed);
+std::vector<BorderVertex> VerticesOf(const AcDbPolyline& polyline);
+
+// The outline run the other way round, each edge keeping its arc with its bulge negated, and
+// its distances in the new edge order.
+void Reverse(std::vector<BorderVertex>& vertices, std::vector<double>& dists, bool closed);
+// The ring started at vertex `first`, its distances alike.
+void StartAt(std::vector<BorderVertex>& vertices, std::vector<double>& dists, size_t first);
+
+// What stays the same when an outline is started elsewhere: the number of vertices, the
+// signed area (bulges included), the length and the extents (of the vertices and of every
+// arc's extreme points).
+struct OutlineMeasure {
+    int vertices = 0;
+    double area = 0.0;
+    double length = 0.0;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+OutlineMeasure Measure(const AcDbPolyline& polyline);
+
+// Writes `<name>.svg` in the working folder: the input outline and the result.
+void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result);
+
+}  // namespace vqtest
