@@ -64,9 +64,9 @@ int GetLine_Around(const AcDbObjectIdArray& candidates, AcDbObjectIdArray& ids,
     return TraceBoundary(ids, prompt, [&](const ads_point picked) {
         ads_name set = {0, 0};
         if (cad::ChangeID2SS(candidates, set) == 0) return static_cast<int>(RTERROR);
-        const int result = acedCommand(RTSTR, L"-boundary", RTSTR, L"A", RTSTR, L"B", RTSTR, L"N",
-                                       RTPICKS, set, RTSTR, L"", RTSTR, L"", RTPOINT, picked,
-                                       RTSTR, L"", RTNONE);
+        const int result =
+            acedCommand(RTSTR, L"-boundary", RTSTR, L"A", RTSTR, L"B", RTSTR, L"N", RTPICKS, set,
+                        RTSTR, L"", RTSTR, L"", RTPOINT, picked, RTSTR, L"", RTNONE);
         acedSSFree(set);
         return result;
     });
@@ -74,8 +74,7 @@ int GetLine_Around(const AcDbObjectIdArray& candidates, AcDbObjectIdArray& ids,
 
 int GetLine_Around(AcDbObjectIdArray& ids, const wchar_t* prompt, bool plain) {
     return TraceBoundary(ids, prompt, [&](const ads_point picked) {
-        if (plain)
-            return acedCommand(RTSTR, L"-boundary", RTPOINT, picked, RTSTR, L"", RTNONE);
+        if (plain) return acedCommand(RTSTR, L"-boundary", RTPOINT, picked, RTSTR, L"", RTNONE);
         return acedCommand(RTSTR, L"-boundary", RTSTR, L"A", RTSTR, L"I", RTSTR, L"N", RTSTR, L"",
                            RTSTR, L"", RTPOINT, picked, RTSTR, L"", RTNONE);
     });

@@ -21,7 +21,8 @@ enum class ModelSpace { kFound, kNoBlockTable, kNoRecord };
 
 ModelSpace FindModelSpace(AcDbDatabase* database, AcDbObjectId& id) {
     AcDbBlockTable* table = nullptr;
-    if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ModelSpace::kNoBlockTable;
+    if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+        return ModelSpace::kNoBlockTable;
     const Acad::ErrorStatus status = table->getAt(ACDB_MODEL_SPACE, id);
     table->close();
     return status == Acad::eOk ? ModelSpace::kFound : ModelSpace::kNoRecord;

@@ -1,7 +1,6 @@
 // Group members and the groups of an entity: membership, removal, names and colours.
 
 #include "editing/GroupFun.h"
-
 #include "editing/ObjectIdArrays.h"
 #include "host/db/AcDbEntity.h"
 #include "host/db/AcDbGroup.h"

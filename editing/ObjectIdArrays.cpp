@@ -17,8 +17,7 @@ int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove) 
     return RTNORM;
 }
 
-void GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b,
-                  AcDbObjectIdArray& same) {
+void GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdArray& same) {
     for (const AcDbObjectId& id : a) {
         const auto matches = std::count(b.begin(), b.end(), id);
         for (std::ptrdiff_t i = 0; i < matches; ++i) same.append(id);

@@ -14,9 +14,7 @@ AcGeVector3d Unit(const AcGePoint3d& from, const AcGePoint3d& to) { return (to -
 
 AcGePoint3d InPlane(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
 
-bool IsStraight(const CVqGeCurve& edge) {
-    return vqcommon::CompareDbl(edge.GetBulge(), 0.0) == 0;
-}
+bool IsStraight(const CVqGeCurve& edge) { return vqcommon::CompareDbl(edge.GetBulge(), 0.0) == 0; }
 
 }  // namespace
 
@@ -38,8 +36,7 @@ AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoin
 
 AcGePoint3d MovePoint(const AcGePoint3d& p, const CVqGeCurve& edge, double distance) {
     if (IsStraight(edge)) {
-        const AcGeVector3d along =
-            Unit(InPlane(edge.GetStartPoint()), InPlane(edge.GetEndPoint()));
+        const AcGeVector3d along = Unit(InPlane(edge.GetStartPoint()), InPlane(edge.GetEndPoint()));
         return p + along * distance;
     }
     const AcGeCircArc2d* arc = edge.GetArc();
@@ -49,16 +46,14 @@ AcGePoint3d MovePoint(const AcGePoint3d& p, const CVqGeCurve& edge, double dista
 
 AcGePoint3d MovePointPerp(const AcGePoint3d& p, const CVqGeCurve& edge, double distance) {
     if (IsStraight(edge)) {
-        const AcGeVector3d along =
-            Unit(InPlane(edge.GetStartPoint()), InPlane(edge.GetEndPoint()));
+        const AcGeVector3d along = Unit(InPlane(edge.GetStartPoint()), InPlane(edge.GetEndPoint()));
         return p + AcGeVector3d(-along.y, along.x, 0.0) * distance;
     }
     const AcGePoint3d flat(p.x, p.y, 0.0);
     return flat + Unit(flat, InPlane(edge.GetArc()->center())) * distance;
 }
 
-int MovePoly(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
-             AcDbPolyline& output) {
+int MovePoly(const AcDbPolyline& polyline, const AcGeDoubleArray& distances, AcDbPolyline& output) {
     return CVQGeoOpr::Instance()->MovePoly(polyline, distances, output);
 }
 

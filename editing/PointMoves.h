@@ -26,8 +26,7 @@ VQ_EXPORT AcGePoint3d MovePoint(const AcGePoint3d& p, const AcGePoint3d& a, cons
 VQ_EXPORT AcGePoint3d MovePoint(const AcGePoint3d& p, const CVqGeCurve& edge, double distance);
 // p moved `distance` across the edge: to the left of the direction from its stored start to
 // its end for a straight edge (z kept), or towards the centre for an arc (z becomes 0).
-VQ_EXPORT AcGePoint3d MovePointPerp(const AcGePoint3d& p, const CVqGeCurve& edge,
-                                    double distance);
+VQ_EXPORT AcGePoint3d MovePointPerp(const AcGePoint3d& p, const CVqGeCurve& edge, double distance);
 // CVQGeoOpr::MovePoly: the polyline offset by one distance per edge.
 VQ_EXPORT int MovePoly(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
                        AcDbPolyline& output);

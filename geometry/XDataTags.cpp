@@ -42,8 +42,8 @@ int CVQGeoOpr::AppendAppName(AcDbObject* object, const CString& appName, int fir
                              const CString& text) {
     if (object == nullptr) return 0;
     resbuf* tag = acutBuildList(1001, appName.GetString(), 1070,
-                                static_cast<int>(static_cast<std::int16_t>(first)), 1071, static_cast<long>(second),
-                                1000, text.GetString(), 0);
+                                static_cast<int>(static_cast<std::int16_t>(first)), 1071,
+                                static_cast<long>(second), 1000, text.GetString(), 0);
     const Acad::ErrorStatus status = object->setXData(tag);
     acutRelRb(tag);
     if (status != Acad::eOk) {

@@ -1,9 +1,10 @@
+#include "editing/BoundaryAround.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editing/BoundaryAround.h"
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbLine.h"
@@ -41,9 +42,12 @@ class BoundaryAround : public vqtest::EntitySession {
         const vqed::SentCommand& sent = vqed::SentCommands().front();
         texts.push_back(sent.name);
         for (const vqed::CommandItem& item : sent.items) {
-            if (item.type == RTPOINT) texts.push_back(L"<point>");
-            else if (item.type == RTPICKS) texts.push_back(L"<set>");
-            else texts.push_back(item.text);
+            if (item.type == RTPOINT)
+                texts.push_back(L"<point>");
+            else if (item.type == RTPICKS)
+                texts.push_back(L"<set>");
+            else
+                texts.push_back(item.text);
         }
         return texts;
     }
@@ -99,8 +103,8 @@ TEST_F(BoundaryAround, WithCandidates) {
     vqed::QueuePoint(AcGePoint3d(5, 5, 0));
     AcDbObjectIdArray ids;
     EXPECT_EQ(VqFun::ent::GetLine_Around(sides, ids, L"\nPick inside: "), RTNORM);
-    EXPECT_EQ(SentItems(), (std::vector<std::wstring>{L"-boundary", L"A", L"B", L"N", L"<set>",
-                                                      L"", L"", L"<point>", L""}));
+    EXPECT_EQ(SentItems(), (std::vector<std::wstring>{L"-boundary", L"A", L"B", L"N", L"<set>", L"",
+                                                      L"", L"<point>", L""}));
     ExpectFourNewLines(ids, sides);
 }
 

@@ -1,6 +1,7 @@
+#include "editing/EntityCloning.h"
+
 #include <gtest/gtest.h>
 
-#include "editing/EntityCloning.h"
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbLine.h"

@@ -1,6 +1,7 @@
+#include "editing/ObjectIdArrays.h"
+
 #include <gtest/gtest.h>
 
-#include "editing/ObjectIdArrays.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/VqFunEnt.h"
@@ -47,8 +48,8 @@ TEST(GetNewIndex, IndexAfterRemovals) {
         int expected;
     };
     const Case cases[] = {
-        {5, {1}, 3, 2},  {5, {1}, 1, -1}, {5, {}, 4, 4},     {5, {0, 1, 2}, 4, 1},
-        {5, {1}, 9, 3},  {5, {}, 0, 0},   {5, {3}, -1, -1}, {0, {}, 0, -1},
+        {5, {1}, 3, 2}, {5, {1}, 1, -1}, {5, {}, 4, 4},    {5, {0, 1, 2}, 4, 1},
+        {5, {1}, 9, 3}, {5, {}, 0, 0},   {5, {3}, -1, -1}, {0, {}, 0, -1},
     };
     for (const Case& c : cases) {
         AcGeIntArray removed;

@@ -1,8 +1,9 @@
+#include "editing/PointMoves.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "editing/PointMoves.h"
 #include "geometry/CVqGeCurve.h"
 #include "host/db/AcDbPolyline.h"
 
@@ -28,7 +29,8 @@ TEST(PointMoves, MirrorOrShift) {
         {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, true, {4, 4, 0}},  // plane through (2, 2)
         {{1, 2, 0}, {5, 5, 0}, {5, 5, 0}, true, {1, 2, 0}},  // no plane: p stays
     };
-    for (const Case& c : cases) ExpectNear(VqFun::ent::MovePoint(c.p, c.a, c.b, c.mirror), c.expected);
+    for (const Case& c : cases)
+        ExpectNear(VqFun::ent::MovePoint(c.p, c.a, c.b, c.mirror), c.expected);
 }
 
 TEST(PointMoves, TurnOrMoveAlong) {

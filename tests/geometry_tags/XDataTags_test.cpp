@@ -30,8 +30,8 @@ class XDataTags : public vqtest::HostSession {
     };
     Tag Read(const wchar_t* app) const {
         Tag tag{0, 11, 22, L"untouched"};
-        tag.result = CVQGeoOpr::Instance()->GetSimpleInfo(m_line, app, tag.first, tag.second,
-                                                          tag.text);
+        tag.result =
+            CVQGeoOpr::Instance()->GetSimpleInfo(m_line, app, tag.first, tag.second, tag.text);
         return tag;
     }
     // Stores the items as they stand, as another program may have written them.
@@ -133,8 +133,8 @@ TEST_F(XDataTags, FailuresGive0) {
     EXPECT_EQ(vqed::CommandLineText(), L"\nERROR: could not set Xdata ");
     EXPECT_EQ(Read(L"VQTAG").result, 0);
 
-    EXPECT_EQ(CVQGeoOpr::Instance()->AppendAppName(static_cast<AcDbObject*>(nullptr), L"VQTAG",
-                                                   1, 2, L"t"),
+    EXPECT_EQ(CVQGeoOpr::Instance()->AppendAppName(static_cast<AcDbObject*>(nullptr), L"VQTAG", 1,
+                                                   2, L"t"),
               0);
     int first = 0, second = 0;
     CString text;
