@@ -8,7 +8,9 @@
 #include "host/mfc/CArray.h"
 #include "host/mfc/CString.h"
 
+class AcDbDatabase;
 class AcDbEntity;
+class AcDbObject;
 class AcDbPolyline;
 class AcGeCircArc2d;
 class AcGeLinearEnt2d;
@@ -166,6 +168,33 @@ class VQ_EXPORT CVQGeoOpr {
                         int mode);
 
   public:
+    // Extended-data tags and 3D layers
+    //
+    // A tag is one application's extended data on an object, a stored record read by
+    // sibling modules: 1001 the application name, 1070 the first integer (its low 16 bits),
+    // 1071 the second integer, 1000 the text.
+
+    // Registers the name in the object's database and writes the tag, replacing the
+    // object's data of that name. 1 when written.
+    int AppendAppName(AcDbObjectId id, const CString& appName, int first, int second,
+                      const CString& text);
+    // The same on an object open for write, whose database has the name registered; prints
+    // "\nERROR: could not set Xdata " when the host refuses the tag.
+    int AppendAppName(AcDbObject* object, const CString& appName, int first, int second,
+                      const CString& text);
+    // Reads the tag: without one, 0 and the outputs untouched; otherwise the outputs start
+    // as −1, −1 and "", take the three items after the name by position, and the result is
+    // 1 only when all three are there. An integer item of either width gives its value (the
+    // first cut to 16 bits); an item of another kind counts as missing.
+    int GetSimpleInfo(AcDbObjectId id, const CString& appName, CString& text);
+    int GetSimpleInfo(AcDbObjectId id, const CString& appName, int& first, int& second,
+                      CString& text);
+    int GetSimpleInfo(const AcDbObject* object, const CString& appName, int& first, int& second,
+                      CString& text);
+    // The layer of the component type's 3D drawing, found by its name or created with the
+    // type's 3D colour (colour index 7 when it has none). Always 1.
+    static int Create3dLayer(int comType, AcDbObjectId& layer, AcDbDatabase* database);
+
     // Intersection, extension, approximation and joining
     //
     // Extension codes of one curve: 0 none, 1 beyond its start, 2 beyond its end, 3 both
