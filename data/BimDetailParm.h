@@ -35,7 +35,8 @@ class VQ_EXPORT CBim_DetailParm {
     virtual int SerializeImp(CVqArchiveBase& archive) const;
     // The header; the type code read becomes this parameter's type.
     virtual int UnSerializeImp(const CVqArchiveBase& archive);
-    // A copy of the same class that shares nothing with this one (copies of a map use it).
+    // A copy of the same class that shares nothing with this one; copies of a map use it,
+    // so a parameter class made by a caller overrides it to be copied whole.
     virtual CBim_DetailParm* Clone() const;
 
     int GetParmType() const { return ParmType; }
