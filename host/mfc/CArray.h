@@ -42,11 +42,13 @@ class CArray : public CObject {
     TYPE* GetData() { return m_items.data(); }
 
     int Add(ARG_TYPE item) {
+        const TYPE copy(item);  // `item` may refer into this array
         Reserve(m_items.size() + 1);
-        m_items.push_back(item);
+        m_items.push_back(copy);
         return GetSize() - 1;
     }
     int Append(const CArray& other) {
+        if (&other == this) return Append(CArray(other));
         const int first = GetSize();
         Reserve(m_items.size() + other.m_items.size());
         m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());

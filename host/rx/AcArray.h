@@ -42,11 +42,13 @@ class AcArray {
     T* asArrayPtr() { return m_items.data(); }
 
     int append(const T& value) {
+        const T copy(value);  // `value` may refer into this array
         grow(m_items.size() + 1);
-        m_items.push_back(value);
+        m_items.push_back(copy);
         return length() - 1;
     }
     AcArray& append(const AcArray& other) {
+        if (&other == this) return append(AcArray(other));
         grow(m_items.size() + other.m_items.size());
         m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
         return *this;

@@ -39,6 +39,25 @@ TEST(CArray, InsertingAnElementOfTheSameArrayCopiesItFirst) {
     EXPECT_TRUE(a[6].IsEmpty());
 }
 
+TEST(Arrays, AppendingTheArraysOwnElementsCopiesThemFirst) {
+    // Each append below outgrows the storage, which would free what the argument refers to.
+    CArray<CString> strings;
+    strings.Add(CString(L"first"));
+    for (int i = 0; i < 40; ++i) strings.Add(strings[0]);
+    EXPECT_EQ(strings[40], L"first");
+    strings.Append(strings);
+    ASSERT_EQ(strings.GetSize(), 82);
+    EXPECT_EQ(strings[81], L"first");
+
+    AcArray<CString> names(0, 1);
+    names.append(CString(L"only"));
+    for (int i = 0; i < 40; ++i) names.append(names[i]);
+    EXPECT_EQ(names[40], L"only");
+    names.append(names);
+    ASSERT_EQ(names.length(), 82);
+    EXPECT_EQ(names[81], L"only");
+}
+
 TEST(CArray, CopyAndSetSize) {
     CStringArray names;
     names.Add(L"a");
