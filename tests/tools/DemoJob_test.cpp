@@ -54,6 +54,8 @@ TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
     for (const char* made : {"project.db", "F1.dwg", "F1.dxf", "F1.svg"}) {
         EXPECT_GT(fs::file_size(m_folder / made), 0u) << made;
     }
+    // The beam of 6000 x 400 with covers 25 along and 30 across its length.
+    EXPECT_NE(run.output.find("4 vertices enclosing 2079000 mm2"), std::string::npos) << run.output;
     EXPECT_EQ(Occurrences(run.output, "read it back: 4 vertex markers, 3 rebar rows"), 2)
         << run.output;
     std::ifstream svg(m_folder / "F1.svg");

@@ -1,7 +1,8 @@
 // demo: the sample job. It creates a sample project, draws a floor with a beam outline and
-// vertex markers placed through the module's marker manager, stores the beam's rebar rows
-// on it, saves the floor drawing in the native format and as DXF, reads both back (markers
-// and rebar rows), renders the DXF to SVG and says what it made.
+// vertex markers placed through the module's marker manager, offsets the beam outline by
+// its concrete covers to the outline of its bars, stores the beam's rebar rows on it, saves the
+// floor drawing in the native format and as DXF, reads both back (markers and rebar rows), renders
+// the DXF to SVG and says what it made.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "data/CLiangGraphiGJDataOp_Update.h"
 #include "display/CVertexManager.h"
 #include "display/CVqDbVertex.h"
+#include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbPolyline.h"
@@ -37,6 +39,9 @@ constexpr double kMarkerRadius = 150.0;
 
 // The corners of the sample beam's outline, in millimetres.
 const AcGePoint2d kBeamOutline[] = {{0.0, 0.0}, {6000.0, 0.0}, {6000.0, 400.0}, {0.0, 400.0}};
+
+// The concrete cover of each edge of the beam outline, in millimetres: the bars lie inside.
+const double kBeamCovers[] = {25.0, 30.0, 25.0, 30.0};
 
 // The sample beam's rebar: one table row per bar, with its name and its marking.
 struct RebarRow {
@@ -138,6 +143,7 @@ class DemoJob : public vqcad::Job {
 
         const AcDbObjectId beam = drawBeam(drawing);
         if (beam.isNull()) return Fail("cannot draw the beam outline");
+        if (!drawBarOutline(drawing, beam)) return Fail("cannot offset the beam outline");
         for (const RebarRow& bar : kBeamRebar) {
             if (!VqData::CLiangGraphiGJDataOp_Update::SetDataToObj(beam, bar.row, bar.name,
                                                                    bar.value)) {
@@ -169,20 +175,46 @@ class DemoJob : public vqcad::Job {
         for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, kBeamOutline[i]);
         outline->setClosed(true);
         outline->setColorIndex(1);
-        AcDbBlockTableRecord* space = nullptr;
-        if (acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
-            delete outline;
-            return AcDbObjectId();
-        }
-        AcDbObjectId id;
-        const bool appended = space->appendAcDbEntity(id, outline) == Acad::eOk;
-        space->close();
-        if (!appended) {
-            delete outline;
-            return AcDbObjectId();
-        }
-        outline->close();
+        const AcDbObjectId id = appendToModelSpace(drawing, outline);
+        if (!id.isNull()) outline->close();
         return id;
+    }
+
+    // Appends the entity, which stays open for write; a refused entity is deleted and the
+    // id is null.
+    static AcDbObjectId appendToModelSpace(AcDbDatabase& drawing, AcDbEntity* entity) {
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId id;
+        if (acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite) == Acad::eOk) {
+            if (space->appendAcDbEntity(id, entity) != Acad::eOk) id = AcDbObjectId();
+            space->close();
+        }
+        if (id.isNull()) delete entity;
+        return id;
+    }
+
+    // Offsets the beam outline inwards by its covers, one distance per edge, with the
+    // module's polyline offset, and draws the result.
+    static bool drawBarOutline(AcDbDatabase& drawing, AcDbObjectId beam) {
+        AcDbPolyline* outline = nullptr;
+        if (acdbOpenObject(outline, beam, AcDb::kForRead) != Acad::eOk) return false;
+        AcGeDoubleArray covers;
+        for (double cover : kBeamCovers) covers.append(cover);
+        auto* bars = new AcDbPolyline();
+        const int moved = CVQGeoOpr::Instance()->MovePoly(*outline, covers, *bars);
+        outline->close();
+        if (!moved) {
+            delete bars;
+            return false;
+        }
+        bars->setColorIndex(4);
+        if (appendToModelSpace(drawing, bars).isNull()) return false;
+        double area = 0.0;
+        bars->getArea(area);
+        std::printf("offset the beam outline by its covers: %u vertices enclosing %.0f mm2\n",
+                    bars->numVerts(), area);
+        bars->close();
+        return true;
     }
 
     // How many of the beam's rebar rows a drawing read back holds unchanged.
