@@ -77,6 +77,51 @@ class VQ_EXPORT CVQGeoOpr {
     static bool IsClockWise(const AcGePoint3dArray& points);
     static bool IsClockWise(const AcDbPolyline* polyline);
 
+    // Offsetting
+    //
+    // Distances hold one value per edge, edge i running from vertex i to vertex i + 1 (and
+    // from the last vertex back to vertex 0 on a closed polyline). The output polyline is
+    // written only when an operation succeeds, unless an operation says otherwise.
+
+    // Moves every edge parallel to itself by its distance, to the left of its direction for a
+    // positive one (a counter-clockwise ring shrinks), and joins neighbouring moved edges at
+    // their crossing found with the edges extended, or with a straight connector where two
+    // straight neighbours no longer meet. Needless vertices are removed first, with the
+    // distances of the edges they end; an edge that replaces a merged run keeps the distance
+    // of its first edge. No edge is ever removed from the result. 1 on success.
+    int MovePoly(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                 AcDbPolyline& output);
+    // MovePoly with a positive distance moving a ring outwards: the distances are negated for
+    // a counter-clockwise ring and kept for a clockwise one; 0 for an open polyline, a ring
+    // that encloses no area or one whose normal is not ±Z.
+    int MovePoly_Spec(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                      AcDbPolyline& output);
+    // MovePoly with the same distance for every edge; 0 below two vertices.
+    int MoveSimplePoly(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // MoveSimplePoly with the distance negated for a counter-clockwise ring, so that a
+    // positive distance moves a ring outwards; an open polyline keeps the sign.
+    int MoveSimplePoly_Spec(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // A closed outline of straight edges made of a strip along every edge of a polyline of
+    // three or four vertices (the last one paired with vertex 0 even when the polyline is
+    // open): the edge's start, its start and end moved by the edge's distance (outwards on a
+    // closed ring, to the left on an open polyline), its end; arcs become chords. Points
+    // closer than a nanometre to a later one are dropped. Exactly four distances are needed;
+    // 0 otherwise, also when an edge cannot be moved by its distance.
+    int MovePolyMYC(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                    AcDbPolyline& output);
+
+  protected:
+    // The first vertex equal to the point (vqcommon::Compare), -1 when none.
+    int FindPtOnPoly(const AcDbPolyline& polyline, const AcGePoint2d& point);
+    // The joining offset of a cleaned ring (one distance per vertex) and of a cleaned open
+    // polyline (one distance per edge). Vertex k of a ring's result is where its moved
+    // edge k starts.
+    int MovePoly_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                       AcDbPolyline& output);
+    int MovePoly_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                          AcDbPolyline& output);
+
+  public:
     // Intersection, extension, approximation and joining
     //
     // Extension codes of one curve: 0 none, 1 beyond its start, 2 beyond its end, 3 both
