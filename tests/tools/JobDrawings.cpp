@@ -88,12 +88,12 @@ std::vector<ReadOutline> ReadOutlines(const fs::path& file) {
 
 void JobTest::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance();
-    m_folder = fs::temp_directory_path() /
-               ("vqcad-job-" + std::to_string(test->random_seed()) + "-" +
-                test->current_test_info()->test_suite_name() + "-" +
-                test->current_test_info()->name());
+    m_folder = fs::temp_directory_path() / ("vqcad-job-" + std::to_string(test->random_seed()) +
+                                            "-" + test->current_test_info()->test_suite_name() +
+                                            "-" + test->current_test_info()->name());
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
+    m_drawing = m_folder / "plan.dxf";
 }
 
 void JobTest::TearDown() { fs::remove_all(m_folder); }

@@ -49,13 +49,15 @@ std::vector<std::string> SaveOutlines(const std::filesystem::path& file,
 // The polylines of the drawing's model space, in order; a failed read fails the test.
 std::vector<ReadOutline> ReadOutlines(const std::filesystem::path& file);
 
-// A fresh folder for the running test, removed afterwards.
+// A fresh folder for the running test, removed afterwards, and the name of the drawing the
+// test starts from in it.
 class JobTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_drawing;  // plan.dxf in the folder
 };
 
 }  // namespace vqtest

@@ -58,11 +58,10 @@ class OffsetJob : public vqtest::JobTest {
   protected:
     void SetUp() override {
         JobTest::SetUp();
-        m_handles = vqtest::SaveOutlines(m_input, kOutlines);
+        m_handles = vqtest::SaveOutlines(m_drawing, kOutlines);
         ASSERT_EQ(m_handles.size(), kOutlines.size());
     }
 
-    const std::filesystem::path m_input = m_folder / "plan.dxf";
     std::vector<std::string> m_handles;
 };
 
@@ -71,7 +70,7 @@ TEST_F(OffsetJob, AppendsTheOffsetOfEveryClosedPolylineOutwardsOrInwards) {
         for (const char* name : {"out.dxf", "out.dwg"}) {
             SCOPED_TRACE(std::string(name) + " by " + std::to_string(distance));
             const auto output = m_folder / name;
-            const vqtest::JobRun run = Vqcad("offset " + Quoted(m_input) + " " + Quoted(output) +
+            const vqtest::JobRun run = Vqcad("offset " + Quoted(m_drawing) + " " + Quoted(output) +
                                              " --distance=" + std::to_string(distance));
             ASSERT_EQ(run.exitCode, 0) << run.output;
             EXPECT_NE(run.output.find("[3/3] polyline " + m_handles[2]), std::string::npos)
@@ -97,7 +96,7 @@ TEST_F(OffsetJob, AppendsTheOffsetOfEveryClosedPolylineOutwardsOrInwards) {
 
 TEST_F(OffsetJob, OnlyThePolylineWithTheHandle) {
     const auto output = m_folder / "out.dxf";
-    const vqtest::JobRun run = Vqcad("offset " + Quoted(m_input) + " " + Quoted(output) +
+    const vqtest::JobRun run = Vqcad("offset " + Quoted(m_drawing) + " " + Quoted(output) +
                                      " -d 25 --handle " + m_handles[1]);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<ReadOutline> read = vqtest::ReadOutlines(output);
@@ -125,7 +124,7 @@ TEST_F(OffsetJob, AnOutlineWithNoOffsetIsNamedAndTheOthersAreSaved) {
 }
 
 TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
-    const std::string input = Quoted(m_input);
+    const std::string input = Quoted(m_drawing);
     const auto output = m_folder / "out.dxf";
     const std::string out = " " + Quoted(output);
     const struct {
@@ -144,7 +143,8 @@ TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
     for (const auto& c : cases) {
         const vqtest::JobRun run = Vqcad(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments;
-        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << "\n"
+                                                                << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(output));
 }

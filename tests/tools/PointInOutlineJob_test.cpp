@@ -48,13 +48,12 @@ class PointInOutlineJob : public vqtest::JobTest {
                " vertices):\n" + lines;
     }
 
-    const std::filesystem::path m_drawing = m_folder / "plan.dxf";
     std::vector<std::string> m_handles;
 };
 
 TEST_F(PointInOutlineJob, SaysForEveryClosedPolylineWhereEachPointLies) {
-    const vqtest::JobRun run =
-        Vqcad("ptin " + Quoted(m_drawing) + " 50,50 0,50 -0.5,50 250,250 500,49 500,50.0005 500,50.01");
+    const vqtest::JobRun run = Vqcad("ptin " + Quoted(m_drawing) +
+                                     " 50,50 0,50 -0.5,50 250,250 500,49 500,50.0005 500,50.01");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(Block(0, 4,
                                     "  50,50 inside\n"
@@ -133,7 +132,8 @@ TEST_F(PointInOutlineJob, BadInputExitsNonZeroWithTheReason) {
         const vqtest::JobRun run = Vqcad(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments;
         EXPECT_NE(run.output.find("vqcad ptin: "), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.arguments << "\n"
+                                                                << run.output;
     }
 }
 

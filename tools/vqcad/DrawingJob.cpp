@@ -73,8 +73,7 @@ int DrawingJob::runOnDrawing(const CommonOptions& options, const std::string& fi
 
 bool DrawingJob::saveAs(AcDbDatabase& database, const std::string& file) const {
     CString message;
-    if (vqdb::SaveDrawing(database, vqmfc::Utf8ToWide(file).c_str(), false, message) !=
-        Acad::eOk) {
+    if (vqdb::SaveDrawing(database, vqmfc::Utf8ToWide(file).c_str(), false, message) != Acad::eOk) {
         fail(message.ToUtf8());
         return false;
     }

@@ -79,14 +79,14 @@ class OffsetJob : public vqcad::DrawingJob {
         AcDbObjectId resultId;
         if (space.OpenObject(database.modelSpaceId(), AcDb::kForWrite) != Acad::eOk ||
             space->appendAcDbEntity(resultId, result.get()) != Acad::eOk) {
-            std::printf("polyline %s: the offset cannot be added to model space\n",
-                        source.c_str());
+            std::printf("polyline %s: the offset cannot be added to model space\n", source.c_str());
             return false;
         }
         AcDbPolyline* appended = result.release();
-        std::printf("polyline %s: offset by %.12g to polyline %s, %u vertices, area %.12g to %.12g\n",
-                    source.c_str(), m_distance, vqcad::HandleText(resultId).c_str(),
-                    appended->numVerts(), sourceArea, Area(*appended));
+        std::printf(
+            "polyline %s: offset by %.12g to polyline %s, %u vertices, area %.12g to %.12g\n",
+            source.c_str(), m_distance, vqcad::HandleText(resultId).c_str(), appended->numVerts(),
+            sourceArea, Area(*appended));
         appended->close();
         return true;
     }

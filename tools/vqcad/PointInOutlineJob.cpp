@@ -44,8 +44,7 @@ class PointInOutlineJob : public vqcad::DrawingJob {
         command.add_option("points", m_pointTexts, "points, each written X,Y")->required();
         command.add_option("--handle", m_handle, "only the closed polyline with this handle");
         command
-            .add_option("--tolerance", m_tolerance,
-                        "how near the outline a point counts as on it")
+            .add_option("--tolerance", m_tolerance, "how near the outline a point counts as on it")
             ->check(CLI::NonNegativeNumber)
             ->capture_default_str();
     }
