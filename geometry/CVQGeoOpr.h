@@ -8,7 +8,9 @@
 #include "host/mfc/CArray.h"
 #include "host/mfc/CString.h"
 
+class AcDbDatabase;
 class AcDbEntity;
+class AcDbObject;
 class AcDbPolyline;
 class AcGeCircArc2d;
 class AcGeLinearEnt2d;
@@ -110,6 +112,34 @@ class VQ_EXPORT CVQGeoOpr {
     int MovePolyMYC(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
                     AcDbPolyline& output);
 
+    // The outward engine works on the edges of the polyline: every edge is moved, re-trimmed
+    // between its corners with its neighbours and traced back to the input edge it comes
+    // from. In mode 0 an edge that shrinks to nothing stays as a straight edge of length 0;
+    // in any other mode it is dropped.
+
+    // The same distance for every edge, in mode 1: a ring goes to MovePolyOut_Close, an open
+    // polyline to MovePolyOut_NotClose. 0 below two vertices.
+    int MoveSimplePolyOut(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // MoveSimplePolyOut with the distance negated for a counter-clockwise ring: a positive
+    // distance moves every edge to its left.
+    int MoveSimplePolyOut_Spec(const AcDbPolyline& polyline, double distance, AcDbPolyline& output);
+    // Offsets a ring outwards by positive distances, whatever its orientation. `map` gets,
+    // for every output vertex, the input edge that the output edge starting there comes from.
+    int MovePolyOut_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                          AcDbPolyline& output, AcGeIntArray& map, int mode);
+    // Offsets an open polyline to the left by positive distances.
+    int MovePolyOut_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                             AcDbPolyline& output, int mode);
+    // The outward offset with checks. Missing distances count as 0; more distances than
+    // edges fail. Flags: 1 skips the self-crossing checks and the matching, 2 the
+    // self-crossing check of the output, 4 the matching of a ring's result against its
+    // input; 8 removes needless vertices (with their distances) before and after, and runs
+    // the engine and the matching in mode 1. Without 8 the result must keep the input's
+    // vertex count. 1 on success; after a failed match or check the output may already hold
+    // the unchecked offset.
+    int MovePolyOut_Spec(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                         AcDbPolyline& output, int flags);
+
   protected:
     // The first vertex equal to the point (vqcommon::Compare), -1 when none.
     int FindPtOnPoly(const AcDbPolyline& polyline, const AcGePoint2d& point);
@@ -120,8 +150,51 @@ class VQ_EXPORT CVQGeoOpr {
                        AcDbPolyline& output);
     int MovePoly_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
                           AcDbPolyline& output);
+    // The outward offset of an edge list: a ring's edges moved to their right, an open
+    // chain's to their left, by their distances.
+    int GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
+                           AcDbPolyline& output, AcGeIntArray& map, int mode);
+    int GeneratePoly_NotClose(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
+                              AcDbPolyline& output, int mode);
+    // The corner of the moved edge and the moved edge before it, from the crossings of their
+    // lines or circles: of two, the one nearer to `reference`. 0 when there is none or the
+    // two edges start or end at one point.
+    int GetIntersection(const CGeBorder& edge, const CGeBorder& previous, AcGePoint2d& corner,
+                        AcGePoint2d reference);
+    // 1 when every output edge of a ring runs as the input edge that `map` traces it to. In a
+    // mode other than 0 an edge that does not is accepted where the outline turns on through
+    // it, or the loop it forms is cut away; the output is then rewritten.
+    int MatchPoly_Close(const AcDbPolyline& input, AcDbPolyline& output, AcGeIntArray map,
+                        int mode);
 
   public:
+    // Extended-data tags and 3D layers
+    //
+    // A tag is one application's extended data on an object, a stored record read by
+    // sibling modules: 1001 the application name, 1070 the first integer (its low 16 bits),
+    // 1071 the second integer, 1000 the text.
+
+    // Registers the name in the object's database and writes the tag, replacing the
+    // object's data of that name. 1 when written.
+    int AppendAppName(AcDbObjectId id, const CString& appName, int first, int second,
+                      const CString& text);
+    // The same on an object open for write, whose database has the name registered; prints
+    // "\nERROR: could not set Xdata " when the host refuses the tag.
+    int AppendAppName(AcDbObject* object, const CString& appName, int first, int second,
+                      const CString& text);
+    // Reads the tag: without one, 0 and the outputs untouched; otherwise the outputs start
+    // as −1, −1 and "", take the three items after the name by position, and the result is
+    // 1 only when all three are there. An integer item of either width gives its value (the
+    // first cut to 16 bits); an item of another kind counts as missing.
+    int GetSimpleInfo(AcDbObjectId id, const CString& appName, CString& text);
+    int GetSimpleInfo(AcDbObjectId id, const CString& appName, int& first, int& second,
+                      CString& text);
+    int GetSimpleInfo(const AcDbObject* object, const CString& appName, int& first, int& second,
+                      CString& text);
+    // The layer of the component type's 3D drawing, found by its name or created with the
+    // type's 3D colour (colour index 7 when it has none). Always 1.
+    static int Create3dLayer(int comType, AcDbObjectId& layer, AcDbDatabase* database);
+
     // Intersection, extension, approximation and joining
     //
     // Extension codes of one curve: 0 none, 1 beyond its start, 2 beyond its end, 3 both

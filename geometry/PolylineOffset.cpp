@@ -6,6 +6,7 @@
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
 #include "host/db/AcDbPolyline.h"
+#include "host/ge/AcGeCircArc2d.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "support/cadbase/VqPoly.h"
 
@@ -29,6 +30,14 @@ double BulgeAt(const AcDbPolyline& polyline, unsigned int index) {
     double bulge = 0.0;
     polyline.getBulgeAt(index, bulge);
     return bulge;
+}
+
+// An edge to join: not empty (from two equal vertices), and not an arc moved onto or through
+// its centre, which leaves only that point.
+bool IsEdge(const CVqGeCurve& edge) {
+    if (edge.m_pCurve == nullptr) return false;
+    const AcGeCircArc2d* arc = edge.GetArc();
+    return arc == nullptr || arc->radius() > 0.0;
 }
 
 bool IsStraight(const CVqGeCurve& edge) { return vqcommon::CompareDbl(edge.GetBulge(), 0.0) == 0; }
@@ -166,8 +175,7 @@ int CVQGeoOpr::MovePoly_Close(const AcDbPolyline& polyline, const AcGeDoubleArra
     moved.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         moved.push_back(MovedEdge(polyline, static_cast<unsigned int>(i), distances[i]));
-        // Two equal consecutive vertices give no edge to join.
-        if (moved.back().m_pCurve == nullptr) return 0;
+        if (!IsEdge(moved.back())) return 0;
     }
 
     // corners[k] is where edge k of `joined` ends and edge k + 1 starts.
@@ -223,6 +231,7 @@ int CVQGeoOpr::MovePoly_NotClose(const AcDbPolyline& polyline, const AcGeDoubleA
             return 0;
         }
         moved.push_back(MovedEdge(polyline, index, distances[i]));
+        if (!IsEdge(moved.back())) return 0;
     }
 
     // The ends are the polyline's end vertices dropped onto the moved end edges.

@@ -45,7 +45,7 @@ std::vector<PolyVertex> Reversed(const std::vector<PolyVertex>& vertices, bool c
 std::vector<double> ReversedDistances(const std::vector<double>& distances, bool closed,
                                       Reversal reversal) {
     const size_t edges = distances.size();
-    const double sign = reversal == Reversal::kNegatesDistances ? -1.0 : 1.0;
+    const double sign = reversal == Reversal::kKeepsRingDistances && closed ? 1.0 : -1.0;
     std::vector<double> reversed;
     for (size_t j = 0; j < edges; ++j) {
         const size_t original = closed ? (2 * edges - 2 - j) % edges : edges - 1 - j;
@@ -178,6 +178,10 @@ std::vector<OffsetCase> ReadOffsetCases(const std::string& path) {
         } else if (word == "map") {
             for (int k = 0; line >> k;) current.map.push_back(k);
             if (!line.eof()) malformed();
+        } else if (word == "mode") {
+            if (!(line >> current.mode)) malformed();
+        } else if (word == "flags") {
+            if (!(line >> current.flags)) malformed();
         } else if (word == "one-way") {
             current.oneWay = true;
         } else if (word == "fails") {

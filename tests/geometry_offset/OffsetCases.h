@@ -24,15 +24,17 @@ struct OffsetCase {
     bool oneWay = false;
     std::vector<PolyVertex> result;
     std::vector<int> map;  // the index map of an outward offset, when the block gives one
+    int mode = 0;          // the mode of an outward offset
+    int flags = 0;         // the flags of a checked outward offset
 };
 
 // Reads every block of the file; a malformed block fails the test that reads it.
 std::vector<OffsetCase> ReadOffsetCases(const std::string& path);
 
-// How a distance follows an edge when the outline is run the other way round: for the
-// engines where a positive distance moves an edge to its left it changes sign, for those
-// where it moves a ring outwards it stays.
-enum class Reversal { kNegatesDistances, kKeepsDistances };
+// How a distance follows an edge when the outline is run the other way round: where a
+// positive distance moves an edge to its left it changes sign; where it moves a ring
+// outwards (whatever its orientation) it stays on a ring.
+enum class Reversal { kNegatesDistances, kKeepsRingDistances };
 
 struct OffsetVariant {
     std::string name;

@@ -54,7 +54,8 @@ TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
     for (const char* made : {"project.db", "F1.dwg", "F1.dxf", "F1.svg"}) {
         EXPECT_GT(fs::file_size(m_folder / made), 0u) << made;
     }
-    EXPECT_EQ(Occurrences(run.output, "read it back: 4 vertex markers"), 2) << run.output;
+    EXPECT_EQ(Occurrences(run.output, "read it back: 4 vertex markers, 3 rebar rows"), 2)
+        << run.output;
     std::ifstream svg(m_folder / "F1.svg");
     const std::string picture((std::istreambuf_iterator<char>(svg)), {});
     EXPECT_NE(picture.find("<svg"), std::string::npos);

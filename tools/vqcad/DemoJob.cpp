@@ -1,7 +1,7 @@
 // demo: the sample job. It creates a sample project, draws a floor with a beam outline and
-// vertex markers placed through the module's marker manager, saves the floor drawing in
-// the native format and as DXF, reads both back, renders the DXF to SVG and says what it
-// made.
+// vertex markers placed through the module's marker manager, stores the beam's rebar rows
+// on it, saves the floor drawing in the native format and as DXF, reads both back (markers
+// and rebar rows), renders the DXF to SVG and says what it made.
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "data/CLiangGraphiGJDataOp_Update.h"
 #include "display/CVertexManager.h"
 #include "display/CVqDbVertex.h"
 #include "host/db/AcDbBlockTable.h"
@@ -36,6 +37,15 @@ constexpr double kMarkerRadius = 150.0;
 
 // The corners of the sample beam's outline, in millimetres.
 const AcGePoint2d kBeamOutline[] = {{0.0, 0.0}, {6000.0, 0.0}, {6000.0, 400.0}, {0.0, 400.0}};
+
+// The sample beam's rebar: one table row per bar, with its name and its marking.
+struct RebarRow {
+    int row;
+    const wchar_t* name;
+    const wchar_t* value;
+};
+const RebarRow kBeamRebar[] = {
+    {0, L"上部通长筋", L"2C25"}, {1, L"下部通长筋", L"3C25"}, {2, L"箍筋", L"C10@100/200(2)"}};
 
 int Fail(const std::string& what) {
     std::fprintf(stderr, "vqcad demo: %s\n", what.c_str());
@@ -126,7 +136,15 @@ class DemoJob : public vqcad::Job {
         }
         std::printf("created project %s\n", (fs::path(m_folder) / "project.db").c_str());
 
-        if (!drawBeam(drawing)) return Fail("cannot draw the beam outline");
+        const AcDbObjectId beam = drawBeam(drawing);
+        if (beam.isNull()) return Fail("cannot draw the beam outline");
+        for (const RebarRow& bar : kBeamRebar) {
+            if (!VqData::CLiangGraphiGJDataOp_Update::SetDataToObj(beam, bar.row, bar.name,
+                                                                   bar.value)) {
+                return Fail("cannot store the beam's rebar rows");
+            }
+        }
+        std::printf("stored %zu rebar rows on the beam\n", std::size(kBeamRebar));
         CVertexManager markers;
         for (const AcGePoint2d& corner : kBeamOutline) {
             if (!markers.AddVertex(AcGePoint3d(corner.x, corner.y, 0.0), kMarkerRadius)) {
@@ -140,12 +158,13 @@ class DemoJob : public vqcad::Job {
         fs::path dxf = native;
         dxf.replace_extension(".dxf");
         for (const fs::path& file : {native, dxf}) {
-            if (!saveAndReadBack(drawing, file)) return 1;
+            if (!saveAndReadBack(drawing, beam.handle(), file)) return 1;
         }
         return render(dxf);
     }
 
-    static bool drawBeam(AcDbDatabase& drawing) {
+    // The beam's id, null when it cannot be drawn.
+    static AcDbObjectId drawBeam(AcDbDatabase& drawing) {
         auto* outline = new AcDbPolyline();
         for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, kBeamOutline[i]);
         outline->setClosed(true);
@@ -153,20 +172,36 @@ class DemoJob : public vqcad::Job {
         AcDbBlockTableRecord* space = nullptr;
         if (acdbOpenObject(space, drawing.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
             delete outline;
-            return false;
+            return AcDbObjectId();
         }
         AcDbObjectId id;
         const bool appended = space->appendAcDbEntity(id, outline) == Acad::eOk;
         space->close();
         if (!appended) {
             delete outline;
-            return false;
+            return AcDbObjectId();
         }
         outline->close();
-        return true;
+        return id;
     }
 
-    static bool saveAndReadBack(AcDbDatabase& drawing, const fs::path& file) {
+    // How many of the beam's rebar rows a drawing read back holds unchanged.
+    static int CountRebarRows(AcDbDatabase& drawing, const AcDbHandle& beamHandle) {
+        AcDbObjectId beam;
+        if (drawing.getAcDbObjectId(beam, false, beamHandle) != Acad::eOk) return 0;
+        int kept = 0;
+        for (const RebarRow& bar : kBeamRebar) {
+            CString value;
+            if (VqData::CLiangGraphiGJDataOp_Update::GetDataFrom(beam, bar.row, bar.name, value) &&
+                value == bar.value) {
+                ++kept;
+            }
+        }
+        return kept;
+    }
+
+    static bool saveAndReadBack(AcDbDatabase& drawing, const AcDbHandle& beamHandle,
+                                const fs::path& file) {
         const std::wstring name = vqmfc::Utf8ToWide(file.string());
         if (drawing.saveAs(name.c_str()) != Acad::eOk) {
             Fail("cannot save " + file.string() + ": " + Utf8(vqdb::LastDrawingFileMessage()));
@@ -177,9 +212,9 @@ class DemoJob : public vqcad::Job {
             Fail("cannot read " + file.string() + " back: " + Utf8(vqdb::LastDrawingFileMessage()));
             return false;
         }
-        std::printf("saved %s (%ju bytes) and read it back: %d vertex markers\n",
+        std::printf("saved %s (%ju bytes) and read it back: %d vertex markers, %d rebar rows\n",
                     file.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)),
-                    CountMarkers(readBack));
+                    CountMarkers(readBack), CountRebarRows(readBack, beamHandle));
         return true;
     }
 

@@ -1,0 +1,245 @@
+// CVQGeoOpr: the outward offset of edge lists. Every edge is moved parallel to itself,
+// re-trimmed between the corners it makes with its neighbours, and traced back to the input
+// edge it comes from.
+
+#include "geometry/CVQGeoOpr.h"
+#include "host/db/AcDbPolyline.h"
+#include "support/cadbase/AreaOpr.h"
+#include "support/cadbase/VqCommonGeometry.h"
+#include "support/cadbase/VqPoly.h"
+
+namespace {
+
+// The index map's mark of an edge that shrank to nothing.
+constexpr int kCollapsed = -1;
+
+// The flags of MovePolyOut_Spec.
+constexpr int kNoChecks = 1;
+constexpr int kNoOutputCheck = 2;
+constexpr int kNoMatching = 4;
+constexpr int kDropAndRepair = 8;
+
+AcGePoint2d Flat(const AcGePoint3d& p) { return p.convert2d(); }
+
+AcGePoint3d Lifted(const AcGePoint2d& p, const CGeBorder& edge) {
+    return AcGePoint3d(p.x, p.y, edge.GetPointBegin().z);
+}
+
+AcGeDoubleArray SameForEvery(int edges, double distance) {
+    AcGeDoubleArray distances(edges);
+    for (int i = 0; i < edges; ++i) distances.append(distance);
+    return distances;
+}
+
+// Replaces every edge by its copy moved by `sign` × its distance to its right.
+bool MoveAll(CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, double sign) {
+    for (int i = 0; i < edges.GetSize(); ++i) {
+        CGeBorder& edge = edges[i];
+        if (!edge.MoveByZoom(-edge.GetLeftVector(), sign * distances[i])) return false;
+    }
+    return true;
+}
+
+// Re-trims edge i from corner i to the next corner (corner 0 after the last on a ring). An
+// edge whose corners meet has collapsed: in mode 0 it becomes a straight edge of length 0,
+// in any other mode its map entry is marked.
+bool TrimBetweenCorners(CArray<CGeBorder>& edges, const AcGePoint2dArray& corners,
+                        AcGeIntArray& map, int mode) {
+    const int n = edges.GetSize();
+    for (int i = 0; i < n; ++i) {
+        const AcGePoint2d& from = corners[i];
+        const AcGePoint2d& to = corners[(i + 1) % corners.length()];
+        CGeBorder& edge = edges[i];
+        if (vqcommon::Compare(from, to)) {
+            if (mode != 0) {
+                map[i] = kCollapsed;
+            } else {
+                edge = CGeBorder(Lifted(from, edge), Lifted(to, edge), 0.0);
+            }
+        } else if (!edge.ReSetInTrack(Lifted(from, edge), Lifted(to, edge))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes the edges that `map` keeps into the output: a vertex at the start of each with its
+// bulge, and after the last one of an open chain a vertex at its end. Collapsed entries leave
+// the map.
+void WriteKept(const CArray<CGeBorder>& edges, AcGeIntArray& map, bool closed,
+               AcDbPolyline& output) {
+    AcGeIntArray kept(map.length());
+    for (int k = 0; k < map.length(); ++k) {
+        if (map[k] != kCollapsed) kept.append(map[k]);
+    }
+    map = kept;
+    output.reset(false, static_cast<unsigned int>(kept.length() + 1));
+    for (int k = 0; k < kept.length(); ++k) {
+        const CGeBorder& edge = edges[kept[k]];
+        output.addVertexAt(output.numVerts(), Flat(edge.GetPointBegin()), edge.GetBulge());
+    }
+    if (!closed && !kept.isEmpty()) {
+        output.addVertexAt(output.numVerts(), Flat(edges[kept.last()].GetPointEnd()), 0.0);
+    }
+    output.setClosed(closed);
+}
+
+AcGeIntArray Identity(int n) {
+    AcGeIntArray map(n);
+    for (int i = 0; i < n; ++i) map.append(i);
+    return map;
+}
+
+}  // namespace
+
+int CVQGeoOpr::GetIntersection(const CGeBorder& edge, const CGeBorder& previous,
+                               AcGePoint2d& corner, AcGePoint2d reference) {
+    if (vqcommon::Compare(edge.GetPointBegin(), previous.GetPointBegin()) ||
+        vqcommon::Compare(edge.GetPointEnd(), previous.GetPointEnd())) {
+        return 0;
+    }
+    if (vqcommon::Compare(edge.GetPointEnd(), previous.GetPointBegin())) {
+        // Two edges that close a ring between them meet at both ends; the corner of the edge
+        // is the one where it starts.
+        const bool bothEnds = vqcommon::Compare(edge.GetPointBegin(), previous.GetPointEnd()) != 0;
+        corner = Flat(bothEnds ? edge.GetPointBegin() : edge.GetPointEnd());
+        return 1;
+    }
+    AcGePoint2dArray crossings;
+    IntersectAll(edge, previous, crossings);
+    if (crossings.isEmpty() || crossings.length() > 2) return 0;
+    if (crossings.length() == 1) {
+        corner = crossings[0];
+        return 1;
+    }
+    int nearer = vqcommon::CompareDbl(reference.distanceTo(crossings[0]),
+                                      reference.distanceTo(crossings[1]));
+    if (nearer == 0) {
+        // Both as near: the middle of the arc (of the edge when it is one) decides.
+        reference = Flat((edge.IsArc() ? edge : previous).GetPointLCent());
+        nearer = vqcommon::CompareDbl(reference.distanceTo(crossings[0]),
+                                      reference.distanceTo(crossings[1]));
+        if (nearer == 0) return 0;
+    }
+    corner = crossings[nearer < 0 ? 0 : 1];
+    return 1;
+}
+
+int CVQGeoOpr::GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
+                                  AcDbPolyline& output, AcGeIntArray& map, int mode) {
+    const int n = edges.GetSize();
+    if (n == 0 || distances.length() < n) return 0;
+    map = Identity(n);
+    AcGePoint2dArray corners(n);
+    for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
+    CArray<CGeBorder> moved = edges;
+    if (!MoveAll(moved, distances, 1.0)) return 0;
+    // Corner i joins edge i to the edge before it; the old vertex there picks between two.
+    for (int i = 0; i < n; ++i) {
+        AcGePoint2d corner;
+        if (!GetIntersection(moved[i], moved[i == 0 ? n - 1 : i - 1], corner, corners[i])) {
+            return 0;
+        }
+        corners[i] = corner;
+    }
+    if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
+    WriteKept(moved, map, true, output);
+    return 1;
+}
+
+int CVQGeoOpr::GeneratePoly_NotClose(const CArray<CGeBorder>& edges,
+                                     const AcGeDoubleArray& distances, AcDbPolyline& output,
+                                     int mode) {
+    const int n = edges.GetSize();
+    if (n == 0 || distances.length() < n) return 0;
+    AcGeIntArray map = Identity(n);
+    AcGePoint2dArray corners(n + 1);
+    for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
+    corners.append(Flat(edges[n - 1].GetPointEnd()));
+    CArray<CGeBorder> moved = edges;
+    if (!MoveAll(moved, distances, -1.0)) return 0;
+    for (int i = 1; i < n; ++i) {
+        AcGePoint2d corner;
+        if (!GetIntersection(moved[i], moved[i - 1], corner, corners[i])) return 0;
+        corners[i] = corner;
+    }
+    corners[0] = Flat(moved[0].GetPointBegin());
+    corners[n] = Flat(moved[n - 1].GetPointEnd());
+    if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
+    WriteKept(moved, map, false, output);
+    return 1;
+}
+
+int CVQGeoOpr::MovePolyOut_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                                 AcDbPolyline& output, AcGeIntArray& map, int mode) {
+    // A clockwise ring's right is its inside: its distances change sign to move it out.
+    AcGeVector3d normal(0.0, 0.0, 0.0);
+    VqPoly::GetPolyDirc(polyline, normal);
+    AcGeDoubleArray outwards = distances;
+    if (normal.z < 0.0) {
+        for (int i = 0; i < outwards.length(); ++i) outwards[i] = -outwards[i];
+    }
+    CArray<CGeBorder> edges;
+    AreaOpr::GetBorderFrom(polyline, edges);
+    return GeneratePoly_Close(edges, outwards, output, map, mode);
+}
+
+int CVQGeoOpr::MovePolyOut_NotClose(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                                    AcDbPolyline& output, int mode) {
+    CArray<CGeBorder> edges;
+    AreaOpr::GetBorderFrom(polyline, edges);
+    return GeneratePoly_NotClose(edges, distances, output, mode);
+}
+
+int CVQGeoOpr::MoveSimplePolyOut(const AcDbPolyline& polyline, double distance,
+                                 AcDbPolyline& output) {
+    const int vertices = static_cast<int>(polyline.numVerts());
+    if (vertices < 2) return 0;
+    const bool closed = polyline.isClosed();
+    const AcGeDoubleArray distances = SameForEvery(closed ? vertices : vertices - 1, distance);
+    if (!closed) return MovePolyOut_NotClose(polyline, distances, output, 1);
+    AcGeIntArray map;
+    return MovePolyOut_Close(polyline, distances, output, map, 1);
+}
+
+int CVQGeoOpr::MoveSimplePolyOut_Spec(const AcDbPolyline& polyline, double distance,
+                                      AcDbPolyline& output) {
+    return MoveSimplePolyOut(polyline, IsConterClock(&polyline) ? -distance : distance, output);
+}
+
+int CVQGeoOpr::MovePolyOut_Spec(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
+                                AcDbPolyline& output, int flags) {
+    const bool checks = (flags & kNoChecks) == 0;
+    const bool dropAndRepair = (flags & kDropAndRepair) != 0;
+    const int mode = dropAndRepair ? 1 : 0;
+
+    AcDbPolyline copy;
+    VqPoly::AssignPoly(polyline, copy);
+    const int vertices = static_cast<int>(copy.numVerts());
+    const int edges = copy.isClosed() ? vertices : vertices - 1;
+    if (distances.length() > edges) return 0;
+    AcGeDoubleArray padded = distances;
+    while (padded.length() < edges) padded.append(0.0);
+    if (dropAndRepair && !VqPoly::RemoveVertexNotNeedWithWidth(copy, padded)) return 0;
+    if (copy.numVerts() < 2) return 0;
+    if (checks && VqPoly::IsSelfIntersect(copy)) return 0;
+
+    if (copy.isClosed()) {
+        AcGeIntArray map;
+        if (!MovePolyOut_Close(copy, padded, output, map, mode)) return 0;
+        if (checks && (flags & kNoMatching) == 0 && !MatchPoly_Close(copy, output, map, mode)) {
+            return 0;
+        }
+    } else if (!MovePolyOut_NotClose(copy, padded, output, mode)) {
+        return 0;
+    }
+
+    if (dropAndRepair) {
+        // Whatever this clean-up finds, the offset stands.
+        VqPoly::RemoveVertexNotNeedWithWidth(output, padded);
+    } else if (output.numVerts() != polyline.numVerts()) {
+        return 0;
+    }
+    if (checks && (flags & kNoOutputCheck) == 0 && VqPoly::IsSelfIntersect(output)) return 0;
+    return 1;
+}
