@@ -60,21 +60,28 @@ class PointInOutlineJob : public vqcad::DrawingJob {
         return runOnDrawing(options, m_file, [&](AcDbDatabase& database) {
             std::vector<AcDbObjectId> outlines;
             if (!selectPolylines(database, m_file, m_handle, true, outlines)) return 1;
-            for (AcDbObjectId id : outlines) report(id, points);
+            for (AcDbObjectId id : outlines) {
+                if (!report(id, points)) {
+                    return fail(m_file + ": the polyline " + vqcad::HandleText(id) +
+                                " cannot be read");
+                }
+            }
             return 0;
         });
     }
 
   private:
-    void report(AcDbObjectId id, const std::vector<AcGePoint3d>& points) const {
+    // Prints where each point lies against one outline; false when it cannot be opened.
+    bool report(AcDbObjectId id, const std::vector<AcGePoint3d>& points) const {
         CVqAcDbOpenAction<AcDbPolyline> outline;
-        if (outline.OpenObject(id, AcDb::kForRead) != Acad::eOk) return;
+        if (outline.OpenObject(id, AcDb::kForRead) != Acad::eOk) return false;
         std::printf("polyline %s (%u vertices):\n", vqcad::HandleText(id).c_str(),
                     outline->numVerts());
         for (const AcGePoint3d& point : points) {
             std::printf("  %.12g,%.12g %s\n", point.x, point.y,
                         Position(*outline.object(), point, m_tolerance));
         }
+        return true;
     }
 
     std::string m_file;
