@@ -1,0 +1,63 @@
+#pragma once
+// What the tests of the drawing jobs share: running vqcad, a temporary folder per test, and
+// small drawings of polylines written and read back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/ge/AcGePoint2d.h"
+
+namespace vqtest {
+
+struct JobRun {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs vqcad with the arguments (written as on a shell's command line).
+JobRun Vqcad(const std::string& arguments);
+
+std::string Quoted(const std::filesystem::path& path);
+
+struct Vertex {
+    double x = 0.0;
+    double y = 0.0;
+    double bulge = 0.0;
+};
+
+struct Outline {
+    std::vector<Vertex> vertices;
+    bool closed = true;
+};
+
+// A polyline as a drawing holds it, with the figures the tests compare.
+struct ReadOutline {
+    std::string handle;
+    Outline outline;
+    double area = 0.0;  // with the closing segment and the arcs, not signed
+    AcGePoint2d min;
+    AcGePoint2d max;
+};
+
+// Saves a drawing whose model space holds the outlines as polylines, in order; gives their
+// handles.
+std::vector<std::string> SaveOutlines(const std::filesystem::path& file,
+                                      const std::vector<Outline>& outlines);
+// The polylines of the drawing's model space, in order; a failed read fails the test.
+std::vector<ReadOutline> ReadOutlines(const std::filesystem::path& file);
+
+// A fresh folder for the running test, removed afterwards, and the name of the drawing the
+// test starts from in it.
+class JobTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_drawing;  // plan.dxf in the folder
+};
+
+}  // namespace vqtest

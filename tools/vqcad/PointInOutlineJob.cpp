@@ -1,0 +1,95 @@
+// ptin: says for points whether they lie inside, outside or on the outline of each closed
+// polyline of a drawing's model space, by the module's point-in-polyline tests.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "geometry/CVQGeoOpr.h"
+#include "host/db/AcDbPolyline.h"
+#include "support/arxbase/VqAcDbOpenAction.h"
+#include "tools/vqcad/DrawingJob.h"
+#include "tools/vqcad/PointText.h"
+
+namespace {
+
+// How near the outline a point outside it still counts as on it, by default: a thousandth
+// of a unit, far below what millimetre drawings of buildings distinguish.
+constexpr double kDefaultOnOutlineTolerance = 1e-3;
+
+// Where a point lies against one outline. The module answers neither inside nor outside
+// for a point on the outline, and also when every ray it tries passes near a vertex;
+// the distance to the outline tells the two apart.
+const char* Position(const AcDbPolyline& outline, const AcGePoint3d& point, double tolerance) {
+    CVQGeoOpr& geometry = *CVQGeoOpr::Instance();
+    if (geometry.IsPtIn(point, &outline) == 1) return "inside";
+    if (geometry.IsPtOut(point, &outline, tolerance) == 1) return "outside";
+    AcGePoint3d closest;
+    if (outline.getClosestPointTo(point, closest) == Acad::eOk &&
+        closest.distanceTo(point) <= tolerance) {
+        return "on the outline";
+    }
+    return "undecided (every test ray passes near a vertex)";
+}
+
+class PointInOutlineJob : public vqcad::DrawingJob {
+  public:
+    const char* name() const override { return "ptin"; }
+    const char* description() const override {
+        return "say whether points lie inside, outside or on the closed polylines of a drawing";
+    }
+    void addOptions(CLI::App& command) override {
+        command.add_option("file", m_file, "drawing to read (DXF or the native format)")
+            ->required();
+        command.add_option("points", m_pointTexts, "points, each written X,Y")->required();
+        command.add_option("--handle", m_handle, "only the closed polyline with this handle");
+        command
+            .add_option("--tolerance", m_tolerance, "how near the outline a point counts as on it")
+            ->check(CLI::NonNegativeNumber)
+            ->capture_default_str();
+    }
+
+    int run(const vqcad::CommonOptions& options) override {
+        std::vector<AcGePoint3d> points;
+        for (const std::string& text : m_pointTexts) {
+            AcGePoint2d point;
+            std::string error;
+            if (!vqcad::ReadPointText(text, point, error)) return fail(error);
+            points.emplace_back(point.x, point.y, 0.0);
+        }
+        return runOnDrawing(options, m_file, [&](AcDbDatabase& database) {
+            std::vector<AcDbObjectId> outlines;
+            if (!selectPolylines(database, m_file, m_handle, true, outlines)) return 1;
+            for (AcDbObjectId id : outlines) {
+                if (!report(id, points)) {
+                    return fail(m_file + ": the polyline " + vqcad::HandleText(id) +
+                                " cannot be read");
+                }
+            }
+            return 0;
+        });
+    }
+
+  private:
+    // Prints where each point lies against one outline; false when it cannot be opened.
+    bool report(AcDbObjectId id, const std::vector<AcGePoint3d>& points) const {
+        CVqAcDbOpenAction<AcDbPolyline> outline;
+        if (outline.OpenObject(id, AcDb::kForRead) != Acad::eOk) return false;
+        std::printf("polyline %s (%u vertices):\n", vqcad::HandleText(id).c_str(),
+                    outline->numVerts());
+        for (const AcGePoint3d& point : points) {
+            std::printf("  %.12g,%.12g %s\n", point.x, point.y,
+                        Position(*outline.object(), point, m_tolerance));
+        }
+        return true;
+    }
+
+    std::string m_file;
+    std::vector<std::string> m_pointTexts;
+    std::string m_handle;
+    double m_tolerance = kDefaultOnOutlineTolerance;
+};
+
+VQCAD_JOB(PointInOutlineJob);
+
+}  // namespace
