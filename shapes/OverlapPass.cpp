@@ -47,12 +47,11 @@ class OverlapScan {
     // Compares edge i with the edges after it and makes the cuts they call for. Returns the
     // edge whose successor the scan goes on with.
     int ScanEdge(int i) {
-        std::vector<int> candidates;
-        m_index.Candidates(i, candidates);
+        m_index.Candidates(i, m_candidates);
         int j = m_next[i];
         while (j != kNone) {
             int code = 0;
-            j = FirstOverlap(i, j, candidates, code);
+            j = FirstOverlap(i, j, code);
             if (j == kNone) break;
             const bool before = code == 1 || code == 3 || code == 4;
             const bool after = code == 2 || code == 3 || code == 5;
@@ -72,21 +71,25 @@ class OverlapScan {
                 }
                 crossing = crossings[0];
             }
+            // For code 1 the cut itself starts the later edge at edge i's start, which lies on
+            // its line where the two cross.
             if (code == 2) MoveEnd(first, crossing);
             const int cut = CutBetween(first, last);
             if (code == 2) MoveStart(last, crossing);
+            // The scan goes on from the earlier edge, at the position after the one the later
+            // edge had before the cut.
             i = first;
-            m_index.Candidates(i, candidates);
+            m_index.Candidates(i, m_candidates);
             j = Skip(last, cut + 1);
         }
         return i;
     }
 
     // The first edge from j on that overlaps edge i with a code other than 0 and 6, or
-    // kNone. Only candidates can overlap.
-    int FirstOverlap(int i, int j, const std::vector<int>& candidates, int& code) const {
-        for (auto k = std::lower_bound(candidates.begin(), candidates.end(), j);
-             k != candidates.end(); ++k) {
+    // kNone. Only the candidates of edge i can overlap it.
+    int FirstOverlap(int i, int j, int& code) const {
+        for (auto k = std::lower_bound(m_candidates.begin(), m_candidates.end(), j);
+             k != m_candidates.end(); ++k) {
             if (m_edges[*k] == nullptr) continue;
             code = m_edges[i]->IsOverlap(m_edges[*k]);
             if (code != 0 && code != 6) return *k;
@@ -140,6 +143,7 @@ class OverlapScan {
     std::vector<int> m_next;
     std::vector<int> m_prev;
     StraightEdgeIndex m_index;
+    std::vector<int> m_candidates;  // of the edge being scanned
     AcGeTol m_tol;
 };
 

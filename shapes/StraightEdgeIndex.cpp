@@ -67,6 +67,9 @@ StraightEdgeIndex::StraightEdgeIndex(const std::vector<CPolyline_BianInfo*>& edg
         m_everyEdge = true;
         return;
     }
+    // An edge passes two or three cells on average.
+    m_heads.reserve(3 * static_cast<size_t>(indexed));
+    m_entries.reserve(4 * static_cast<size_t>(indexed));
     for (int id = 0; id < static_cast<int>(m_edges.size()) && !m_everyEdge; ++id) {
         if (HasDirection(*m_edges[id])) Insert(id);
     }
@@ -100,9 +103,10 @@ void StraightEdgeIndex::Candidates(int id, std::vector<int>& ids) {
     for (Cell cell : m_scratch) {
         for (int step : {-1, 0, 1}) {
             cell.bucket = (bucket + step + kBuckets) % kBuckets;
-            const auto found = m_cells.find(cell);
-            if (found == m_cells.end()) continue;
-            for (int other : found->second) {
+            const auto found = m_heads.find(cell);
+            if (found == m_heads.end()) continue;
+            for (int e = found->second; e >= 0; e = m_entries[e].next) {
+                const int other = m_entries[e].id;
                 if (m_seen[other] == m_query) continue;
                 m_seen[other] = m_query;
                 ids.push_back(other);
@@ -171,7 +175,9 @@ void StraightEdgeIndex::Insert(int id) {
     CellsOf(reach, m_scratch);
     for (Cell cell : m_scratch) {
         cell.bucket = bucket;
-        m_cells[cell].push_back(id);
+        int& head = m_heads.try_emplace(cell, -1).first->second;
+        m_entries.push_back({id, head});
+        head = static_cast<int>(m_entries.size()) - 1;
     }
 }
 

@@ -65,7 +65,14 @@ class StraightEdgeIndex {
     AcGeMatrix3d m_toPlane;
     double m_cellSize = 1.0;
     bool m_everyEdge = false;  // some edge stands out of the plane
-    std::unordered_map<Cell, std::vector<int>, CellHash> m_cells;
+    // Per cell and bucket the edges kept there, as a chain through m_entries (newest first):
+    // one pool instead of a small array per cell.
+    struct Entry {
+        int id;
+        int next;  // the entry kept there before, or -1
+    };
+    std::unordered_map<Cell, int, CellHash> m_heads;
+    std::vector<Entry> m_entries;
     std::vector<unsigned> m_seen;  // per edge: the last query that listed it
     unsigned m_query = 0;
     std::vector<Cell> m_scratch;
