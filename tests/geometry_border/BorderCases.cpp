@@ -1,60 +1,41 @@
 #include "tests/geometry_border/BorderCases.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/gi/SvgWriter.h"
 #include "support/cadbase/BulgeArc.h"
+#include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
 
 std::vector<BorderCase> ReadBorderCases(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
     std::vector<BorderCase> cases;
     BorderCase current;
-    bool inBlock = false;
-    std::string text;
-    for (int lineNumber = 1; std::getline(file, text); ++lineNumber) {
-        std::istringstream line(text);
-        std::string word;
-        if (!(line >> word) || word[0] == '#') continue;
-        const auto malformed = [&] {
-            ADD_FAILURE() << path << ":" << lineNumber << ": cannot read \"" << text << "\"";
-        };
-        if (word == "outline") {
-            if (inBlock) malformed();
-            current = BorderCase();
-            std::getline(line >> std::ws, current.name);
-            current.line = lineNumber;
-            inBlock = true;
-        } else if (!inBlock) {
-            malformed();
-        } else if (word == "closed" || word == "open") {
-            current.closed = word == "closed";
-        } else if (word == "v" || word == "r") {
+    OutlineCaseHooks hooks = SharedWordsInto(current);
+    hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
+        if (word == "r") {
             BorderVertex v;
-            if (!(line >> v.x >> v.y >> v.bulge)) malformed();
-            (word == "v" ? current.vertices : current.expected).push_back(v);
-        } else if (word == "d") {
-            for (double d = 0.0; line >> d;) current.dists.push_back(d);
-        } else if (word == "end") {
-            const size_t edges = current.vertices.size() - (current.closed ? 0 : 1);
-            if (current.dists.size() == 1) current.dists.assign(edges, current.dists[0]);
-            if (current.dists.size() != edges) malformed();
-            cases.push_back(current);
-            inBlock = false;
-        } else {
-            malformed();
+            const bool read = static_cast<bool>(rest >> v.x >> v.y >> v.bulge);
+            current.expected.push_back(v);
+            return read;
         }
-    }
-    if (inBlock) ADD_FAILURE() << path << ": the last block has no end";
+        if (word == "d") {
+            for (double d = 0.0; rest >> d;) current.dists.push_back(d);
+            return true;
+        }
+        return false;
+    };
+    hooks.end = [&] {
+        const size_t edges = current.vertices.size() - (current.closed ? 0 : 1);
+        if (current.dists.size() == 1) current.dists.assign(edges, current.dists[0]);
+        cases.push_back(current);
+        return current.dists.size() == edges;
+    };
+    ReadOutlineCaseFile(path, hooks);
     return cases;
 }
 

@@ -8,6 +8,7 @@
 #include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbExtents.h"
 #include "host/gi/SvgWriter.h"
+#include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
 namespace {
@@ -145,56 +146,41 @@ bool SameFrom(const std::vector<PolyVertex>& actual, const std::vector<PolyVerte
 }  // namespace
 
 std::vector<OffsetCase> ReadOffsetCases(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
     std::vector<OffsetCase> cases;
     OffsetCase current;
-    bool inBlock = false;
-    std::string text;
-    for (int lineNumber = 1; std::getline(file, text); ++lineNumber) {
-        std::istringstream line(text);
-        std::string word;
-        if (!(line >> word) || word[0] == '#') continue;
-        const auto malformed = [&] {
-            ADD_FAILURE() << path << ":" << lineNumber << ": cannot read \"" << text << "\"";
-        };
-        if (word == "outline") {
-            if (inBlock) malformed();
-            current = OffsetCase();
-            std::getline(line >> std::ws, current.name);
-            current.line = lineNumber;
-            inBlock = true;
-        } else if (!inBlock) {
-            malformed();
-        } else if (word == "closed" || word == "open") {
-            current.closed = word == "closed";
-        } else if (word == "v" || word == "r") {
+    OutlineCaseHooks hooks = SharedWordsInto(current);
+    hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
+        if (word == "r") {
             PolyVertex v{0.0, 0.0};
-            if (!(line >> v.x >> v.y >> v.bulge)) malformed();
-            (word == "v" ? current.vertices : current.result).push_back(v);
-        } else if (word == "distances") {
-            for (double d = 0.0; line >> d;) current.distances.push_back(d);
-            if (!line.eof()) malformed();
-        } else if (word == "map") {
-            for (int k = 0; line >> k;) current.map.push_back(k);
-            if (!line.eof()) malformed();
-        } else if (word == "mode") {
-            if (!(line >> current.mode)) malformed();
-        } else if (word == "flags") {
-            if (!(line >> current.flags)) malformed();
-        } else if (word == "one-way") {
-            current.oneWay = true;
-        } else if (word == "fails") {
-            current.fails = true;
-        } else if (word == "end") {
-            if (current.fails == !current.result.empty()) malformed();
-            cases.push_back(current);
-            inBlock = false;
-        } else {
-            malformed();
+            const bool read = static_cast<bool>(rest >> v.x >> v.y >> v.bulge);
+            current.result.push_back(v);
+            return read;
         }
-    }
-    if (inBlock) ADD_FAILURE() << path << ": the last block has no end";
+        if (word == "distances") {
+            for (double d = 0.0; rest >> d;) current.distances.push_back(d);
+            return rest.eof();
+        }
+        if (word == "map") {
+            for (int k = 0; rest >> k;) current.map.push_back(k);
+            return rest.eof();
+        }
+        if (word == "mode") return static_cast<bool>(rest >> current.mode);
+        if (word == "flags") return static_cast<bool>(rest >> current.flags);
+        if (word == "one-way") {
+            current.oneWay = true;
+            return true;
+        }
+        if (word == "fails") {
+            current.fails = true;
+            return true;
+        }
+        return false;
+    };
+    hooks.end = [&] {
+        cases.push_back(current);
+        return current.fails == current.result.empty();
+    };
+    ReadOutlineCaseFile(path, hooks);
     return cases;
 }
 
