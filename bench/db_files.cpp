@@ -55,8 +55,12 @@ void BM_ReadNative(benchmark::State& state) {
     CString message;
     vqdb::WriteNativeDrawing(*MakeDrawing(state.range(0), state.range(1)), bytes, message);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::uint8_t> file = bytes;  // the reader takes the bytes of a file read
+        state.ResumeTiming();
         AcDbDatabase db(false, true);
-        if (vqdb::ReadNativeDrawing(db, bytes, message) != Acad::eOk) state.SkipWithError("read failed");
+        if (vqdb::ReadNativeDrawing(db, std::move(file), message) != Acad::eOk)
+            state.SkipWithError("read failed");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }

@@ -84,16 +84,15 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::fail() {
 }
 
 bool AcDbMemoryDwgFiler::take(Kind kind, void* data, std::size_t size) {
-    std::memset(data, 0, size);
-    if (m_status != Acad::eOk) return false;
-    if (m_position >= m_bytes.size() || m_bytes[m_position] != static_cast<std::uint8_t>(kind) ||
-        m_bytes.size() - m_position - 1 < size) {
-        fail();
-        return false;
+    if (m_status == Acad::eOk && m_position < m_bytes.size() &&
+        m_bytes[m_position] == static_cast<std::uint8_t>(kind) && m_bytes.size() - m_position - 1 >= size) {
+        std::memcpy(data, m_bytes.data() + m_position + 1, size);
+        m_position += 1 + size;
+        return true;
     }
-    std::memcpy(data, m_bytes.data() + m_position + 1, size);
-    m_position += 1 + size;
-    return true;
+    std::memset(data, 0, size);
+    fail();
+    return false;
 }
 
 // A count followed by count units of payload, which must all be present.

@@ -23,13 +23,13 @@ Acad::ErrorStatus vqdb::MoveDrawing(AcDbDatabase& source, AcDbDatabase& target,
     for (const AcDbObjectId& id : ids) {
         const OpenedForFiling object(id);
         const AcDbHandle handle = handleOf(id.handle());
-        CString what;
-        what.Format(L"object %ls (%ls)", handle.toString().GetString(),
-                    object.status() == Acad::eOk ? object->isA()->name() : L"?");
-        if (object.status() != Acad::eOk) {
-            message = what + L" could not be opened: " + acadErrorStatusText(object.status());
-            return object.status();
-        }
+        const auto fail = [&](const wchar_t* doing, Acad::ErrorStatus status) {
+            message.Format(L"object %ls (%ls) could not be %ls: %ls", handle.toString().GetString(),
+                           object.status() == Acad::eOk ? object->isA()->name() : L"?", doing,
+                           acadErrorStatusText(status));
+            return status;
+        };
+        if (object.status() != Acad::eOk) return fail(L"opened", object.status());
         filer.clear();
         Acad::ErrorStatus status = object->dwgOutFields(&filer);
         filer.rewind();
@@ -39,16 +39,12 @@ Acad::ErrorStatus vqdb::MoveDrawing(AcDbDatabase& source, AcDbDatabase& target,
         if (status == Acad::eOk) status = target.addAcDbObjectWithHandle(movedId, moved, handle);
         if (status != Acad::eOk) {
             delete moved;
-            message = what + L" could not be moved: " + acadErrorStatusText(status);
-            return status;
+            return fail(L"moved", status);
         }
         if (handle.value() >= seed) seed = handle.value() + 1;
         status = moved->dwgInFields(&filer);
         moved->close();
-        if (status != Acad::eOk) {
-            message = what + L" could not be moved: " + acadErrorStatusText(status);
-            return status;
-        }
+        if (status != Acad::eOk) return fail(L"moved", status);
     }
     for (int root = 0; root < AcDbDatabase::kRootCount; ++root) {
         const auto which = static_cast<AcDbDatabase::RootObject>(root);

@@ -111,6 +111,7 @@ class DxfDrawingReader {
     std::uint64_t m_highestHandle = 0;
     std::uint64_t m_nextFresh = 0;
     std::unordered_set<std::wstring> m_knownNames[AcDbDatabase::kRootCount];
+    std::wstring m_nameKey;  // look-up key, reused
 };
 
 bool DxfDrawingReader::fail(Acad::ErrorStatus status, int line, const wchar_t* format, ...) {
@@ -170,7 +171,7 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
     if (item.value.restype != 0)
         return fail(Acad::eBadDxfSequence, item.line, L"expected group 0, found group %d",
                     item.value.restype);
-    kind = UpperName(item.value.resval.rstring);
+    AssignUpperName(kind, item.value.resval.rstring);
     items.clear();
     if (kind == L"EOF") return true;
     while (nextItem(item)) {
@@ -623,8 +624,9 @@ void DxfDrawingReader::ensureNamedRecords(const std::vector<DxfItem>& items) {
     for (const auto& [code, root] : {std::pair<int, AcDbDatabase::RootObject>{8, AcDbDatabase::kLayerTableRoot},
                                      {6, AcDbDatabase::kLinetypeTableRoot}}) {
         const wchar_t* name = TextOf(items, code);
-        if (name != nullptr && *name != L'\0' && m_knownNames[root].count(UpperName(name)) == 0)
-            ensureRecord(root, name);
+        if (name == nullptr || *name == L'\0') continue;
+        AssignUpperName(m_nameKey, name);
+        if (m_knownNames[root].count(m_nameKey) == 0) ensureRecord(root, name);
     }
 }
 

@@ -56,9 +56,14 @@ std::size_t ObjectGroupsEnd(const std::vector<DxfItem>& items) {
 }
 
 std::wstring UpperName(const wchar_t* text) {
-    std::wstring upper(text ? text : L"");
-    for (wchar_t& ch : upper) ch = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(ch)));
+    std::wstring upper;
+    AssignUpperName(upper, text);
     return upper;
+}
+
+void AssignUpperName(std::wstring& name, const wchar_t* text) {
+    name.assign(text ? text : L"");
+    for (wchar_t& ch : name) ch = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(ch)));
 }
 
 }  // namespace vqdb

@@ -22,5 +22,7 @@ bool HasMarkers(const std::vector<DxfItem>& items);
 // brackets, owner.
 std::size_t ObjectGroupsEnd(const std::vector<DxfItem>& items);
 std::wstring UpperName(const wchar_t* text);
+// The same into a string that keeps its memory from one object to the next.
+void AssignUpperName(std::wstring& name, const wchar_t* text);
 
 }  // namespace vqdb

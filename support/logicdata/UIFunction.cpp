@@ -1,6 +1,6 @@
 #include "support/logicdata/UIFunction.h"
 
-#include <utility>
+#include "host/ed/CommandLine.h"
 
 namespace UIFunction {
 
@@ -11,25 +11,16 @@ std::vector<MessageBoxRecord>& Records() {
     return records;
 }
 
-std::function<void(const MessageBoxRecord&)>& Listener() {
-    static std::function<void(const MessageBoxRecord&)> listener;
-    return listener;
-}
-
 }  // namespace
 
 int VQMessageBox(const CString& text, const CString& caption, int style) {
     Records().push_back({text, caption, style});
-    if (Listener()) Listener()(Records().back());
+    vqed::ShowMessageBox(text.GetString(), caption.GetString(), static_cast<unsigned>(style));
     return kAnswerOk;
 }
 
 const std::vector<MessageBoxRecord>& RecordedMessageBoxes() { return Records(); }
 
 void ClearRecordedMessageBoxes() { Records().clear(); }
-
-void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener) {
-    Listener() = std::move(listener);
-}
 
 }  // namespace UIFunction

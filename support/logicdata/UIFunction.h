@@ -1,9 +1,8 @@
 #pragma once
-// The product's message box. There is no screen: every box is recorded (text, caption,
-// style) for whoever wants to read it, handed to a listener if one is set (the
-// command-line host prints them), and answered with OK.
+// The product's message box. There is no screen: every box goes to the host's transcript
+// of what it showed, next to its alerts (the command-line host prints it), is also kept
+// here (text, caption, style) for whoever wants to read it, and is answered with OK.
 
-#include <functional>
 #include <vector>
 
 #include "host/mfc/CString.h"
@@ -26,7 +25,5 @@ int VQMessageBox(const CString& text, const CString& caption, int style);
 // Every box shown since the last clear, in order.
 const std::vector<MessageBoxRecord>& RecordedMessageBoxes();
 void ClearRecordedMessageBoxes();
-// Called with every box as it is shown; an empty function removes the listener.
-void SetMessageBoxListener(std::function<void(const MessageBoxRecord&)> listener);
 
 }  // namespace UIFunction
