@@ -1,11 +1,9 @@
 #include "tests/geometry/PointCases.h"
 
-#include <fstream>
+#include <utility>
 
-#include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbCircle.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/gi/SvgWriter.h"
+#include "tests/support/ModelSpaceSvg.h"
 #include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
@@ -48,21 +46,10 @@ std::vector<PolyVertex> StartedAt(const std::vector<PolyVertex>& ring, size_t fi
 }
 
 void WriteSvg(const std::string& name, const AcDbPolyline& outline, const AcGePoint3d& point) {
-    AcDbDatabase picture;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
-    for (AcDbEntity* entity :
-         {static_cast<AcDbEntity*>(outline.clone()),
-          static_cast<AcDbEntity*>(new AcDbCircle(point, AcGeVector3d::kZAxis, 0.5))}) {
-        AcDbObjectId id;
-        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
-        } else {
-            delete entity;
-        }
-    }
-    space->close();
-    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    entities.emplace_back(static_cast<AcDbEntity*>(outline.clone()));
+    entities.emplace_back(new AcDbCircle(point, AcGeVector3d::kZAxis, 0.5));
+    WriteModelSpaceSvg(name, std::move(entities));
 }
 
 }  // namespace vqtest

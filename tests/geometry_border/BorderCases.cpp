@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/gi/SvgWriter.h"
+#include "tests/support/ModelSpaceSvg.h"
 #include "support/cadbase/BulgeArc.h"
 #include "tests/support/OutlineCaseFile.h"
 
@@ -122,21 +119,10 @@ OutlineMeasure Measure(const AcDbPolyline& polyline) {
 }
 
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result) {
-    AcDbDatabase picture;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
-    std::vector<AcDbEntity*> entities = {static_cast<AcDbEntity*>(input.clone())};
-    if (result) entities.push_back(static_cast<AcDbEntity*>(result->clone()));
-    for (AcDbEntity* entity : entities) {
-        AcDbObjectId id;
-        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
-        } else {
-            delete entity;
-        }
-    }
-    space->close();
-    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    entities.emplace_back(static_cast<AcDbEntity*>(input.clone()));
+    if (result) entities.emplace_back(static_cast<AcDbEntity*>(result->clone()));
+    WriteModelSpaceSvg(name, std::move(entities));
 }
 
 }  // namespace vqtest

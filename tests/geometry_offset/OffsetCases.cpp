@@ -1,13 +1,10 @@
 #include "tests/geometry_offset/OffsetCases.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbExtents.h"
-#include "host/gi/SvgWriter.h"
+#include "tests/support/ModelSpaceSvg.h"
 #include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
@@ -248,21 +245,11 @@ std::vector<PolyVertex> VerticesOf(const AcDbPolyline& polyline) {
 }
 
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline& result) {
-    AcDbDatabase picture;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
-    auto* drawnResult = static_cast<AcDbEntity*>(result.clone());
-    drawnResult->setColorIndex(1);
-    for (AcDbEntity* entity : {static_cast<AcDbEntity*>(input.clone()), drawnResult}) {
-        AcDbObjectId id;
-        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
-        } else {
-            delete entity;
-        }
-    }
-    space->close();
-    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    entities.emplace_back(static_cast<AcDbEntity*>(input.clone()));
+    entities.emplace_back(static_cast<AcDbEntity*>(result.clone()));
+    entities.back()->setColorIndex(1);
+    WriteModelSpaceSvg(name, std::move(entities));
 }
 
 }  // namespace vqtest
