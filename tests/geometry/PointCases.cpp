@@ -28,23 +28,6 @@ std::vector<PointCase> ReadPointCases(const std::string& path) {
     return cases;
 }
 
-std::vector<PolyVertex> Reversed(const std::vector<PolyVertex>& ring) {
-    const size_t n = ring.size();
-    std::vector<PolyVertex> reversed;
-    for (size_t j = 0; j < n; ++j) {
-        // Edge j of the reversed ring is edge n - 2 - j of the ring, run backwards.
-        const PolyVertex& v = ring[n - 1 - j];
-        reversed.push_back({v.x, v.y, -ring[(2 * n - 2 - j) % n].bulge});
-    }
-    return reversed;
-}
-
-std::vector<PolyVertex> StartedAt(const std::vector<PolyVertex>& ring, size_t first) {
-    std::vector<PolyVertex> started;
-    for (size_t j = 0; j < ring.size(); ++j) started.push_back(ring[(first + j) % ring.size()]);
-    return started;
-}
-
 void WriteSvg(const std::string& name, const AcDbPolyline& outline, const AcGePoint3d& point) {
     std::vector<std::unique_ptr<AcDbEntity>> entities;
     entities.emplace_back(static_cast<AcDbEntity*>(outline.clone()));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/support/ModelSpaceSvg.h"
 #include "support/cadbase/BulgeArc.h"
+#include "tests/support/ModelSpaceSvg.h"
 #include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
@@ -15,7 +15,7 @@ std::vector<BorderCase> ReadBorderCases(const std::string& path) {
     OutlineCaseHooks hooks = SharedWordsInto(current);
     hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
         if (word == "r") {
-            BorderVertex v;
+            PolyVertex v;
             const bool read = static_cast<bool>(rest >> v.x >> v.y >> v.bulge);
             current.expected.push_back(v);
             return read;
@@ -36,52 +36,26 @@ std::vector<BorderCase> ReadBorderCases(const std::string& path) {
     return cases;
 }
 
-std::unique_ptr<AcDbPolyline> MakeOutline(const std::vector<BorderVertex>& vertices, bool closed) {
-    auto polyline = std::make_unique<AcDbPolyline>();
-    for (const BorderVertex& v : vertices) {
-        polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
-    }
-    polyline->setClosed(closed);
-    return polyline;
-}
-
-std::vector<BorderVertex> VerticesOf(const AcDbPolyline& polyline) {
-    std::vector<BorderVertex> vertices;
-    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
-        AcGePoint2d p;
-        double bulge = 0.0;
-        polyline.getPointAt(i, p);
-        polyline.getBulgeAt(i, bulge);
-        vertices.push_back({p.x, p.y, bulge});
-    }
-    return vertices;
-}
-
-void Reverse(std::vector<BorderVertex>& vertices, std::vector<double>& dists, bool closed) {
+void Reverse(std::vector<PolyVertex>& vertices, std::vector<double>& dists, bool closed) {
     const size_t n = vertices.size();
     const size_t edges = dists.size();
-    std::vector<BorderVertex> reversed;
     std::vector<double> reversedDists;
-    for (size_t j = 0; j < n; ++j) {
-        // Vertex j of the reversed outline is vertex n - 1 - j; the edge leaving it is the
-        // edge arriving there, run backwards.
-        const BorderVertex& v = vertices[n - 1 - j];
-        const size_t arriving = (2 * n - 2 - j) % n;
-        const bool hasEdge = closed || j + 1 < n;
-        reversed.push_back({v.x, v.y, hasEdge ? -vertices[arriving].bulge : 0.0});
-        if (j < edges) reversedDists.push_back(dists[closed ? arriving : edges - 1 - j]);
+    for (size_t j = 0; j < edges; ++j) {
+        // Edge j of the reversed outline is the edge arriving at vertex n - 1 - j, run
+        // backwards.
+        reversedDists.push_back(dists[closed ? (2 * n - 2 - j) % n : edges - 1 - j]);
     }
-    vertices = reversed;
+    vertices = Reversed(vertices, closed);
     dists = reversedDists;
 }
 
-void StartAt(std::vector<BorderVertex>& vertices, std::vector<double>& dists, size_t first) {
+void StartAt(std::vector<PolyVertex>& vertices, std::vector<double>& dists, size_t first) {
     std::rotate(vertices.begin(), vertices.begin() + first, vertices.end());
     std::rotate(dists.begin(), dists.begin() + first, dists.end());
 }
 
 OutlineMeasure Measure(const AcDbPolyline& polyline) {
-    const std::vector<BorderVertex> v = VerticesOf(polyline);
+    const std::vector<PolyVertex> v = VerticesOf(polyline);
     OutlineMeasure m;
     m.vertices = static_cast<int>(v.size());
     if (v.empty()) return m;
@@ -93,8 +67,8 @@ OutlineMeasure Measure(const AcDbPolyline& polyline) {
     };
     const size_t edges = polyline.isClosed() ? v.size() : v.size() - 1;
     for (size_t i = 0; i < edges; ++i) {
-        const BorderVertex& a = v[i];
-        const BorderVertex& b = v[(i + 1) % v.size()];
+        const PolyVertex& a = v[i];
+        const PolyVertex& b = v[(i + 1) % v.size()];
         take(a.x, a.y);
         take(b.x, b.y);
         // Shoelace terms relative to the first vertex keep far coordinates precise.

@@ -22,23 +22,6 @@ constexpr double kShiftY = -7e5;
 // The scaled copy is a thousand times larger: cases drawn in centimetres become metres.
 constexpr double kScale = 1000.0;
 
-std::vector<PolyVertex> Reversed(const std::vector<PolyVertex>& vertices, bool closed) {
-    const size_t n = vertices.size();
-    std::vector<PolyVertex> reversed;
-    for (size_t j = 0; j < n; ++j) {
-        // Edge j of the reversed outline is the edge that ended at vertex n - 1 - j, run
-        // backwards; an open outline's last vertex starts no edge.
-        PolyVertex v = vertices[n - 1 - j];
-        if (closed) {
-            v.bulge = -vertices[(2 * n - 2 - j) % n].bulge;
-        } else {
-            v.bulge = j + 1 < n ? -vertices[n - 2 - j].bulge : 0.0;
-        }
-        reversed.push_back(v);
-    }
-    return reversed;
-}
-
 // The distances of the reversed outline, edge j being the edge n - 2 - j (modulo n on a ring).
 std::vector<double> ReversedDistances(const std::vector<double>& distances, bool closed,
                                       Reversal reversal) {
@@ -50,13 +33,6 @@ std::vector<double> ReversedDistances(const std::vector<double>& distances, bool
         reversed.push_back(sign * distances[original]);
     }
     return reversed;
-}
-
-template <class T>
-std::vector<T> StartedAt(const std::vector<T>& ring, size_t first) {
-    std::vector<T> started;
-    for (size_t j = 0; j < ring.size(); ++j) started.push_back(ring[(first + j) % ring.size()]);
-    return started;
 }
 
 std::vector<PolyVertex> Transformed(const std::vector<PolyVertex>& vertices, double scale,
@@ -202,18 +178,6 @@ std::vector<OffsetVariant> VariantsOf(const OffsetCase& c, Reversal reversal) {
     variants.push_back({"moved far away", Transformed(c, 1.0, kShiftX, kShiftY), true, true, 1.0});
     variants.push_back({"scaled up", Transformed(c, kScale, 0.0, 0.0), true, true, kScale});
     return variants;
-}
-
-std::vector<PolyVertex> VerticesOf(const AcDbPolyline& polyline) {
-    std::vector<PolyVertex> vertices;
-    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
-        AcGePoint2d point;
-        double bulge = 0.0;
-        polyline.getPointAt(i, point);
-        polyline.getBulgeAt(i, bulge);
-        vertices.push_back({point.x, point.y, bulge});
-    }
-    return vertices;
 }
 
 ::testing::AssertionResult SameOutline(const std::vector<PolyVertex>& actual,
