@@ -5,25 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/RingPolyline.h"
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbPolyline.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadius = 1e5;
-
-void FillRing(AcDbPolyline& ring, int vertices) {
-    for (int i = 0; i < vertices; ++i) {
-        const double angle = 2 * kPi * i / vertices;
-        const double bulge = i % 2 == 1 ? 0.2 : 0.0;
-        ring.addVertexAt(i, AcGePoint2d(kRadius * std::cos(angle), kRadius * std::sin(angle)),
-                         bulge);
-    }
-    ring.setClosed(true);
-}
+void FillRing(AcDbPolyline& ring, int vertices) { vqbench::FillRing(ring, vertices, 1e5, 0.2); }
 
 void FillZigzag(AcDbPolyline& zigzag, int vertices) {
     for (int i = 0; i < vertices; ++i) {

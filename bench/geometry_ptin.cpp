@@ -7,24 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/RingPolyline.h"
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbPolyline.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void FillRing(AcDbPolyline& ring, int vertices) {
-    constexpr double kRadius = 1e6;
-    for (int i = 0; i < vertices; ++i) {
-        const double angle = 2 * kPi * i / vertices;
-        ring.addVertexAt(i, AcGePoint2d(kRadius * std::cos(angle), kRadius * std::sin(angle)),
-                         i % 2 == 1 ? 0.05 : 0.0);
-    }
-    ring.setClosed(true);
-}
+void FillRing(AcDbPolyline& ring, int vertices) { vqbench::FillRing(ring, vertices, 1e6, 0.05); }
 
 // Teeth 10 wide standing on the base strip from y = -100 to 0, run from right to left.
 void FillComb(AcDbPolyline& comb, int vertices) {

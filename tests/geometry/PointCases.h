@@ -1,6 +1,6 @@
 #pragma once
 // The point-in-outline cases of a text file under tests/data (format at the top of the
-// file), their metamorphic variants, and an SVG picture of a case that fails.
+// file), and an SVG picture of a case that fails.
 
 #include <string>
 #include <vector>
@@ -28,11 +28,6 @@ struct PointCase {
 
 // Reads every block of the file; a malformed block fails the test that reads it.
 std::vector<PointCase> ReadPointCases(const std::string& path);
-
-// The same outline run the other way round: each edge keeps its arc, its bulge negated.
-std::vector<PolyVertex> Reversed(const std::vector<PolyVertex>& ring);
-// The same ring started at vertex `first`.
-std::vector<PolyVertex> StartedAt(const std::vector<PolyVertex>& ring, size_t first);
 
 // Writes `<name>.svg` in the working folder: the outline and a small circle at the point.
 void WriteSvg(const std::string& name, const AcDbPolyline& outline, const AcGePoint3d& point);

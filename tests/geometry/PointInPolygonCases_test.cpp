@@ -26,7 +26,7 @@ std::vector<Variant> VariantsOf(const vqtest::PointCase& c) {
     for (PolyVertex& v : moved) v.x += kFarAway.x, v.y += kFarAway.y;
     variants.push_back({"moved", moved, kFarAway});
     if (!c.closed) return variants;
-    variants.push_back({"reversed", vqtest::Reversed(c.vertices), {0, 0, 0}});
+    variants.push_back({"reversed", vqtest::Reversed(c.vertices, true), {0, 0, 0}});
     for (size_t first = 1; first < c.vertices.size(); ++first) {
         variants.push_back({"started at vertex " + std::to_string(first),
                             vqtest::StartedAt(c.vertices, first),

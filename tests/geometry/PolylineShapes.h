@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "host/db/AcDbPolyline.h"
+#include "tests/support/PolyVertex.h"
 
 namespace vqtest {
-
-struct PolyVertex {
-    double x;
-    double y;
-    double bulge = 0.0;
-};
 
 inline std::unique_ptr<AcDbPolyline> MakePolyline(const std::vector<PolyVertex>& vertices,
                                                   bool closed) {

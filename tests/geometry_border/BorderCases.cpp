@@ -1,109 +1,61 @@
 #include "tests/geometry_border/BorderCases.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/gi/SvgWriter.h"
 #include "support/cadbase/BulgeArc.h"
+#include "tests/support/ModelSpaceSvg.h"
+#include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
 
 std::vector<BorderCase> ReadBorderCases(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
     std::vector<BorderCase> cases;
     BorderCase current;
-    bool inBlock = false;
-    std::string text;
-    for (int lineNumber = 1; std::getline(file, text); ++lineNumber) {
-        std::istringstream line(text);
-        std::string word;
-        if (!(line >> word) || word[0] == '#') continue;
-        const auto malformed = [&] {
-            ADD_FAILURE() << path << ":" << lineNumber << ": cannot read \"" << text << "\"";
-        };
-        if (word == "outline") {
-            if (inBlock) malformed();
-            current = BorderCase();
-            std::getline(line >> std::ws, current.name);
-            current.line = lineNumber;
-            inBlock = true;
-        } else if (!inBlock) {
-            malformed();
-        } else if (word == "closed" || word == "open") {
-            current.closed = word == "closed";
-        } else if (word == "v" || word == "r") {
-            BorderVertex v;
-            if (!(line >> v.x >> v.y >> v.bulge)) malformed();
-            (word == "v" ? current.vertices : current.expected).push_back(v);
-        } else if (word == "d") {
-            for (double d = 0.0; line >> d;) current.dists.push_back(d);
-        } else if (word == "end") {
-            const size_t edges = current.vertices.size() - (current.closed ? 0 : 1);
-            if (current.dists.size() == 1) current.dists.assign(edges, current.dists[0]);
-            if (current.dists.size() != edges) malformed();
-            cases.push_back(current);
-            inBlock = false;
-        } else {
-            malformed();
+    OutlineCaseHooks hooks = SharedWordsInto(current);
+    hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
+        if (word == "r") {
+            PolyVertex v;
+            const bool read = static_cast<bool>(rest >> v.x >> v.y >> v.bulge);
+            current.expected.push_back(v);
+            return read;
         }
-    }
-    if (inBlock) ADD_FAILURE() << path << ": the last block has no end";
+        if (word == "d") {
+            for (double d = 0.0; rest >> d;) current.dists.push_back(d);
+            return true;
+        }
+        return false;
+    };
+    hooks.end = [&] {
+        const size_t edges = current.vertices.size() - (current.closed ? 0 : 1);
+        if (current.dists.size() == 1) current.dists.assign(edges, current.dists[0]);
+        cases.push_back(current);
+        return current.dists.size() == edges;
+    };
+    ReadOutlineCaseFile(path, hooks);
     return cases;
 }
 
-std::unique_ptr<AcDbPolyline> MakeOutline(const std::vector<BorderVertex>& vertices, bool closed) {
-    auto polyline = std::make_unique<AcDbPolyline>();
-    for (const BorderVertex& v : vertices) {
-        polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
-    }
-    polyline->setClosed(closed);
-    return polyline;
-}
-
-std::vector<BorderVertex> VerticesOf(const AcDbPolyline& polyline) {
-    std::vector<BorderVertex> vertices;
-    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
-        AcGePoint2d p;
-        double bulge = 0.0;
-        polyline.getPointAt(i, p);
-        polyline.getBulgeAt(i, bulge);
-        vertices.push_back({p.x, p.y, bulge});
-    }
-    return vertices;
-}
-
-void Reverse(std::vector<BorderVertex>& vertices, std::vector<double>& dists, bool closed) {
+void Reverse(std::vector<PolyVertex>& vertices, std::vector<double>& dists, bool closed) {
     const size_t n = vertices.size();
     const size_t edges = dists.size();
-    std::vector<BorderVertex> reversed;
     std::vector<double> reversedDists;
-    for (size_t j = 0; j < n; ++j) {
-        // Vertex j of the reversed outline is vertex n - 1 - j; the edge leaving it is the
-        // edge arriving there, run backwards.
-        const BorderVertex& v = vertices[n - 1 - j];
-        const size_t arriving = (2 * n - 2 - j) % n;
-        const bool hasEdge = closed || j + 1 < n;
-        reversed.push_back({v.x, v.y, hasEdge ? -vertices[arriving].bulge : 0.0});
-        if (j < edges) reversedDists.push_back(dists[closed ? arriving : edges - 1 - j]);
+    for (size_t j = 0; j < edges; ++j) {
+        // Edge j of the reversed outline is the edge arriving at vertex n - 1 - j, run
+        // backwards.
+        reversedDists.push_back(dists[closed ? (2 * n - 2 - j) % n : edges - 1 - j]);
     }
-    vertices = reversed;
+    vertices = Reversed(vertices, closed);
     dists = reversedDists;
 }
 
-void StartAt(std::vector<BorderVertex>& vertices, std::vector<double>& dists, size_t first) {
+void StartAt(std::vector<PolyVertex>& vertices, std::vector<double>& dists, size_t first) {
     std::rotate(vertices.begin(), vertices.begin() + first, vertices.end());
     std::rotate(dists.begin(), dists.begin() + first, dists.end());
 }
 
 OutlineMeasure Measure(const AcDbPolyline& polyline) {
-    const std::vector<BorderVertex> v = VerticesOf(polyline);
+    const std::vector<PolyVertex> v = VerticesOf(polyline);
     OutlineMeasure m;
     m.vertices = static_cast<int>(v.size());
     if (v.empty()) return m;
@@ -115,8 +67,8 @@ OutlineMeasure Measure(const AcDbPolyline& polyline) {
     };
     const size_t edges = polyline.isClosed() ? v.size() : v.size() - 1;
     for (size_t i = 0; i < edges; ++i) {
-        const BorderVertex& a = v[i];
-        const BorderVertex& b = v[(i + 1) % v.size()];
+        const PolyVertex& a = v[i];
+        const PolyVertex& b = v[(i + 1) % v.size()];
         take(a.x, a.y);
         take(b.x, b.y);
         // Shoelace terms relative to the first vertex keep far coordinates precise.
@@ -141,21 +93,10 @@ OutlineMeasure Measure(const AcDbPolyline& polyline) {
 }
 
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result) {
-    AcDbDatabase picture;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
-    std::vector<AcDbEntity*> entities = {static_cast<AcDbEntity*>(input.clone())};
-    if (result) entities.push_back(static_cast<AcDbEntity*>(result->clone()));
-    for (AcDbEntity* entity : entities) {
-        AcDbObjectId id;
-        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
-        } else {
-            delete entity;
-        }
-    }
-    space->close();
-    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    entities.emplace_back(static_cast<AcDbEntity*>(input.clone()));
+    if (result) entities.emplace_back(static_cast<AcDbEntity*>(result->clone()));
+    WriteModelSpaceSvg(name, std::move(entities));
 }
 
 }  // namespace vqtest

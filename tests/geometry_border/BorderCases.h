@@ -3,40 +3,30 @@
 // their metamorphic variants, the invariants of a result and an SVG picture of a case that
 // fails.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "tests/geometry/PolylineShapes.h"
 
 namespace vqtest {
-
-struct BorderVertex {
-    double x = 0.0;
-    double y = 0.0;
-    double bulge = 0.0;
-};
 
 struct BorderCase {
     std::string name;
     int line = 0;  // where the block starts
     bool closed = false;
-    std::vector<BorderVertex> vertices;
+    std::vector<PolyVertex> vertices;
     std::vector<double> dists;  // one per edge
-    std::vector<BorderVertex> expected;
+    std::vector<PolyVertex> expected;
 };
 
 // Reads every block of the file; a malformed block fails the test that reads it.
 std::vector<BorderCase> ReadBorderCases(const std::string& path);
 
-std::unique_ptr<AcDbPolyline> MakeOutline(const std::vector<BorderVertex>& vertices, bool closed);
-std::vector<BorderVertex> VerticesOf(const AcDbPolyline& polyline);
-
 // The outline run the other way round, each edge keeping its arc with its bulge negated, and
 // its distances in the new edge order.
-void Reverse(std::vector<BorderVertex>& vertices, std::vector<double>& dists, bool closed);
+void Reverse(std::vector<PolyVertex>& vertices, std::vector<double>& dists, bool closed);
 // The ring started at vertex `first`, its distances alike.
-void StartAt(std::vector<BorderVertex>& vertices, std::vector<double>& dists, size_t first);
+void StartAt(std::vector<PolyVertex>& vertices, std::vector<double>& dists, size_t first);
 
 // What stays the same when an outline is started elsewhere: the number of vertices, the
 // signed area (bulges included), the length and the extents (of the vertices and of every

@@ -14,8 +14,8 @@
 
 namespace {
 
-using vqtest::BorderVertex;
-using vqtest::MakeOutline;
+using vqtest::MakePolyline;
+using vqtest::PolyVertex;
 
 // Exact inputs of some 10^2 mm give points far closer than this to the expected ones.
 constexpr double kPointTol = 1e-6;
@@ -27,8 +27,8 @@ AcArray<double> Dists(std::initializer_list<double> values) {
 }
 
 ::testing::AssertionResult HasVertices(const AcDbPolyline& polyline,
-                                       const std::vector<BorderVertex>& expected) {
-    const std::vector<BorderVertex> got = vqtest::VerticesOf(polyline);
+                                       const std::vector<PolyVertex>& expected) {
+    const std::vector<PolyVertex> got = vqtest::VerticesOf(polyline);
     if (got.size() != expected.size())
         return ::testing::AssertionFailure() << got.size() << " vertices, not " << expected.size();
     for (size_t i = 0; i < got.size(); ++i) {
@@ -40,13 +40,13 @@ AcArray<double> Dists(std::initializer_list<double> values) {
     return ::testing::AssertionSuccess();
 }
 
-const std::vector<BorderVertex> kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-const std::vector<BorderVertex> kCorner = {{0, 0}, {100, 0}, {100, 100}};
+const std::vector<PolyVertex> kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const std::vector<PolyVertex> kCorner = {{0, 0}, {100, 0}, {100, 100}};
 
 // A 200 x 100 block with a notch 20 wide cut from the top at x = 60: moved 15 inward, the
 // notch's bottom passes below the block's bottom edge, so the offset crosses itself. The
 // largest loop is the block's right part.
-std::vector<BorderVertex> NotchedBlock() {
+std::vector<PolyVertex> NotchedBlock() {
     return {{0, 0}, {200, 0}, {200, 100}, {80, 100}, {80, 20}, {60, 20}, {60, 100}, {0, 100}};
 }
 
@@ -56,12 +56,12 @@ class MovePoly : public vqtest::HostSession {
 };
 
 TEST_F(MovePoly, FailuresLeaveTheOutputAlone) {
-    const auto square = MakeOutline(kSquare, true);
-    const auto block = MakeOutline(NotchedBlock(), true);
-    const auto corner = MakeOutline(kCorner, false);
-    const auto point = MakeOutline({{5, 5}}, false);
-    const auto collapsed = MakeOutline({{5, 5}, {5, 5}}, false);
-    const std::vector<BorderVertex> untouched = {{1, 2}, {3, 4}};
+    const auto square = MakePolyline(kSquare, true);
+    const auto block = MakePolyline(NotchedBlock(), true);
+    const auto corner = MakePolyline(kCorner, false);
+    const auto point = MakePolyline({{5, 5}}, false);
+    const auto collapsed = MakePolyline({{5, 5}, {5, 5}}, false);
+    const std::vector<PolyVertex> untouched = {{1, 2}, {3, 4}};
     struct Case {
         const char* name;
         std::function<int(AcDbPolyline&)> run;
@@ -93,14 +93,14 @@ TEST_F(MovePoly, FailuresLeaveTheOutputAlone) {
          [&](AcDbPolyline& out) { return CMovePoly::DealWithSelfIntersect(*square, out); }},
     };
     for (const Case& c : cases) {
-        const auto out = MakeOutline(untouched, false);
+        const auto out = MakePolyline(untouched, false);
         EXPECT_EQ(c.run(*out), 0) << c.name;
         EXPECT_TRUE(HasVertices(*out, untouched)) << c.name;
     }
 }
 
 TEST_F(MovePoly, EdgeListFormAppendsAndFailsWithoutTouchingTheList) {
-    const auto square = MakeOutline(kSquare, true);
+    const auto square = MakePolyline(kSquare, true);
     CArray<CGeBorder> out;
     out.Add(CGeBorder(AcGePoint3d(7, 7, 0), AcGePoint3d(8, 8, 0)));
     ASSERT_EQ(engine.MovePolyClosed(*square, Dists({10, 10, 10, 10}), out, 0.087, 1.0), 1);
@@ -110,7 +110,7 @@ TEST_F(MovePoly, EdgeListFormAppendsAndFailsWithoutTouchingTheList) {
     EXPECT_EQ(out[4].GetPointEnd(), AcGePoint3d(-10, -10, 0));
 
     EXPECT_EQ(engine.MovePolyClosed(*square, Dists({10}), out, 0.087, 1.0), 0);
-    EXPECT_EQ(engine.MovePolyClosed(*MakeOutline(kCorner, false), Dists({10, 10}), out, 0.087, 1.0),
+    EXPECT_EQ(engine.MovePolyClosed(*MakePolyline(kCorner, false), Dists({10, 10}), out, 0.087, 1.0),
               0);
     EXPECT_EQ(out.GetSize(), 5);
 }
@@ -118,7 +118,7 @@ TEST_F(MovePoly, EdgeListFormAppendsAndFailsWithoutTouchingTheList) {
 TEST_F(MovePoly, NullEdgesAreDroppedWithTheirOwnDistances) {
     // The repeated vertex gives a null edge between the bottom and the right edge; its
     // distance of 99 must not shift the others.
-    const auto square = MakeOutline({{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    const auto square = MakePolyline({{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
     AcDbPolyline out;
     ASSERT_EQ(engine.MovePolyClosed(*square, Dists({10, 99, 20, 30, 40}), out, 0, 0.087, 1.0), 1);
     EXPECT_TRUE(HasVertices(out, {{-40, -10}, {120, -10}, {120, 130}, {-40, 130}}));
@@ -127,7 +127,7 @@ TEST_F(MovePoly, NullEdgesAreDroppedWithTheirOwnDistances) {
 TEST_F(MovePoly, OffsetsThatMeetNowhereAreJoinedByAStraightConnector) {
     // A half circle after a line, both moved to the right: the circle grows to radius 60 and
     // its centre lies 70 from the offset line, so the two never meet.
-    const auto outline = MakeOutline({{0, 0}, {100, 0, 1}, {100, 20}}, false);
+    const auto outline = MakePolyline({{0, 0}, {100, 0, 1}, {100, 20}}, false);
     AcDbPolyline out;
     ASSERT_EQ(engine.MovePolyUnClosed(*outline, Dists({-60, -50}), out), 1);
     EXPECT_TRUE(HasVertices(out, {{0, -60}, {100, -60}, {100, -50, 1}, {100, 70}}));
@@ -138,7 +138,7 @@ TEST_F(MovePoly, ConcentricNeighboursWithoutAParallelTestGetConnectors) {
     // parallel test lets the concentric arcs through to the arc-arc corner, which has none.
     const double b = std::tan(3.14159265358979323846 * 2 / 3 / 4);
     const double h = 50 * std::sqrt(3.0) / 2;
-    const auto circle = MakeOutline({{50, 0, b}, {-25, h, b}, {-25, -h, b}}, true);
+    const auto circle = MakePolyline({{50, 0, b}, {-25, h, b}, {-25, -h, b}}, true);
     CArray<CGeBorder> out;
     ASSERT_EQ(engine.MovePolyClosed(*circle, Dists({10, 20, 30}), out, 0.087, 0.0), 1);
     ASSERT_EQ(out.GetSize(), 6);
@@ -154,10 +154,10 @@ TEST_F(MovePoly, ConcentricNeighboursWithoutAParallelTestGetConnectors) {
 
 TEST_F(MovePoly, RegionFormsGrowOutwardInBothOrientations) {
     for (bool clockwise : {false, true}) {
-        std::vector<BorderVertex> ring = kSquare;
+        std::vector<PolyVertex> ring = kSquare;
         if (clockwise) std::reverse(ring.begin(), ring.end());
         CGeArea region;
-        ASSERT_TRUE(region.ResignFrom(*MakeOutline(ring, true)));
+        ASSERT_TRUE(region.ResignFrom(*MakePolyline(ring, true)));
         CGeArea grown;
         ASSERT_EQ(engine.MovePolyClosed(region, 10.0, grown, 0), 1);
         AcDbPolyline out;
@@ -180,7 +180,7 @@ TEST_F(MovePoly, RegionFormsGrowOutwardInBothOrientations) {
 }
 
 TEST_F(MovePoly, SelfCrossingOffsetKeepsTheLargestLoopOnlyWhenAsked) {
-    const auto block = MakeOutline(NotchedBlock(), true);
+    const auto block = MakePolyline(NotchedBlock(), true);
     AcDbPolyline out;
     EXPECT_EQ(engine.MovePolyClosed(*block, -15.0, out, 0, 0.087, 1.0), 0);
     ASSERT_EQ(engine.MovePolyClosed(*block, -15.0, out, 1, 0.087, 1.0), 1);
@@ -207,7 +207,7 @@ TEST_F(MovePoly, SelfCrossingOffsetKeepsTheLargestLoopOnlyWhenAsked) {
 
 TEST_F(MovePoly, BowTieIsCutIntoItsTwoTrianglesAndTheLargerIsKept) {
     // Edges 0 and 2 cross at (600/7, 300/7).
-    const auto bowTie = MakeOutline({{0, 0}, {300, 150}, {300, 0}, {0, 60}}, true);
+    const auto bowTie = MakePolyline({{0, 0}, {300, 150}, {300, 0}, {0, 60}}, true);
     AcDbPolyline out;
     ASSERT_EQ(CMovePoly::DealWithSelfIntersect(*bowTie, out), 1);
     EXPECT_TRUE(HasVertices(out, {{600.0 / 7, 300.0 / 7}, {300, 150}, {300, 0}}));

@@ -10,7 +10,7 @@
 namespace {
 
 using vqtest::BorderCase;
-using vqtest::BorderVertex;
+using vqtest::PolyVertex;
 
 // Far from the origin, still within the drawings' range of coordinates.
 constexpr double kFarX = 3e5;
@@ -24,7 +24,7 @@ constexpr double kBulgeTol = 1e-9;
 
 struct Variant {
     std::string name;
-    std::vector<BorderVertex> vertices;
+    std::vector<PolyVertex> vertices;
     std::vector<double> dists;
     // How the expected outline changes: moved, scaled, run the other way, started elsewhere.
     double shiftX = 0.0, shiftY = 0.0, scale = 1.0;
@@ -34,10 +34,10 @@ struct Variant {
 std::vector<Variant> VariantsOf(const BorderCase& c) {
     std::vector<Variant> variants = {{"as given", c.vertices, c.dists}};
     Variant far{"translated", c.vertices, c.dists, kFarX, kFarY};
-    for (BorderVertex& v : far.vertices) v.x += kFarX, v.y += kFarY;
+    for (PolyVertex& v : far.vertices) v.x += kFarX, v.y += kFarY;
     variants.push_back(far);
     Variant scaled{"scaled", c.vertices, c.dists, 0.0, 0.0, kScale};
-    for (BorderVertex& v : scaled.vertices) v.x *= kScale, v.y *= kScale;
+    for (PolyVertex& v : scaled.vertices) v.x *= kScale, v.y *= kScale;
     for (double& d : scaled.dists) d *= kScale;
     variants.push_back(scaled);
     Variant reversed{"reversed", c.vertices, c.dists};
@@ -66,7 +66,7 @@ class OffsetCases : public vqtest::HostSession {
   protected:
     // The offset of the variant's outline, or null when the operation fails.
     std::unique_ptr<AcDbPolyline> Offset(const Variant& variant, bool closed) {
-        const auto input = vqtest::MakeOutline(variant.vertices, closed);
+        const auto input = vqtest::MakePolyline(variant.vertices, closed);
         auto result = std::make_unique<AcDbPolyline>();
         CMovePoly engine;
         const int ok =
@@ -99,10 +99,10 @@ class OffsetCases : public vqtest::HostSession {
 }
 
 // Every expected vertex is a vertex of the result, with its bulge (negated when reversed).
-::testing::AssertionResult SameVertices(const std::vector<BorderVertex>& actual,
-                                        const std::vector<BorderVertex>& expected, double tol) {
-    for (const BorderVertex& e : expected) {
-        const bool found = std::any_of(actual.begin(), actual.end(), [&](const BorderVertex& a) {
+::testing::AssertionResult SameVertices(const std::vector<PolyVertex>& actual,
+                                        const std::vector<PolyVertex>& expected, double tol) {
+    for (const PolyVertex& e : expected) {
+        const bool found = std::any_of(actual.begin(), actual.end(), [&](const PolyVertex& a) {
             return std::hypot(a.x - e.x, a.y - e.y) <= tol;
         });
         if (!found)
@@ -115,7 +115,7 @@ TEST_F(OffsetCases, EveryCaseOfTheFile) {
     const auto cases = vqtest::ReadBorderCases(VQ_TEST_DATA_DIR "/border/offsets.txt");
     ASSERT_FALSE(cases.empty());
     for (const BorderCase& c : cases) {
-        const auto expectedOutline = vqtest::MakeOutline(c.expected, c.closed);
+        const auto expectedOutline = vqtest::MakePolyline(c.expected, c.closed);
         const vqtest::OutlineMeasure expectedMeasure = vqtest::Measure(*expectedOutline);
         const std::vector<Variant> variants = VariantsOf(c);
         for (const Variant& variant : variants) {
@@ -125,11 +125,11 @@ TEST_F(OffsetCases, EveryCaseOfTheFile) {
             EXPECT_TRUE(good) << "the offset failed";
             if (good && &variant == &variants[0]) {
                 // The case as given: the expected vertices in order, with their bulges.
-                const std::vector<BorderVertex> got = vqtest::VerticesOf(*result);
+                const std::vector<PolyVertex> got = vqtest::VerticesOf(*result);
                 good = got.size() == c.expected.size();
                 EXPECT_EQ(got.size(), c.expected.size());
                 for (size_t i = 0; good && i < got.size(); ++i) {
-                    const BorderVertex& e = c.expected[i];
+                    const PolyVertex& e = c.expected[i];
                     good = std::hypot(got[i].x - e.x, got[i].y - e.y) <= kPointTol &&
                            std::fabs(got[i].bulge - e.bulge) <= kBulgeTol;
                     EXPECT_TRUE(good) << "vertex " << i << " is (" << got[i].x << ", " << got[i].y
@@ -147,8 +147,8 @@ TEST_F(OffsetCases, EveryCaseOfTheFile) {
                 expected.maxY = expected.maxY * s + variant.shiftY;
                 const auto measured = SameMeasure(vqtest::Measure(*result), expected, s);
                 EXPECT_TRUE(measured);
-                std::vector<BorderVertex> moved = c.expected;
-                for (BorderVertex& v : moved)
+                std::vector<PolyVertex> moved = c.expected;
+                for (PolyVertex& v : moved)
                     v.x = v.x * s + variant.shiftX, v.y = v.y * s + variant.shiftY;
                 const auto vertices =
                     SameVertices(vqtest::VerticesOf(*result), moved, kPointTol * s);
@@ -158,7 +158,7 @@ TEST_F(OffsetCases, EveryCaseOfTheFile) {
             if (!good) {
                 vqtest::WriteSvg("border_offset_line" + std::to_string(c.line) + "_" +
                                      std::to_string(&variant - &variants[0]),
-                                 *vqtest::MakeOutline(variant.vertices, c.closed), result.get());
+                                 *vqtest::MakePolyline(variant.vertices, c.closed), result.get());
             }
         }
     }

@@ -1,13 +1,11 @@
 #include "tests/geometry_offset/OffsetCases.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbExtents.h"
-#include "host/gi/SvgWriter.h"
+#include "tests/support/ModelSpaceSvg.h"
+#include "tests/support/OutlineCaseFile.h"
 
 namespace vqtest {
 namespace {
@@ -24,23 +22,6 @@ constexpr double kShiftY = -7e5;
 // The scaled copy is a thousand times larger: cases drawn in centimetres become metres.
 constexpr double kScale = 1000.0;
 
-std::vector<PolyVertex> Reversed(const std::vector<PolyVertex>& vertices, bool closed) {
-    const size_t n = vertices.size();
-    std::vector<PolyVertex> reversed;
-    for (size_t j = 0; j < n; ++j) {
-        // Edge j of the reversed outline is the edge that ended at vertex n - 1 - j, run
-        // backwards; an open outline's last vertex starts no edge.
-        PolyVertex v = vertices[n - 1 - j];
-        if (closed) {
-            v.bulge = -vertices[(2 * n - 2 - j) % n].bulge;
-        } else {
-            v.bulge = j + 1 < n ? -vertices[n - 2 - j].bulge : 0.0;
-        }
-        reversed.push_back(v);
-    }
-    return reversed;
-}
-
 // The distances of the reversed outline, edge j being the edge n - 2 - j (modulo n on a ring).
 std::vector<double> ReversedDistances(const std::vector<double>& distances, bool closed,
                                       Reversal reversal) {
@@ -52,13 +33,6 @@ std::vector<double> ReversedDistances(const std::vector<double>& distances, bool
         reversed.push_back(sign * distances[original]);
     }
     return reversed;
-}
-
-template <class T>
-std::vector<T> StartedAt(const std::vector<T>& ring, size_t first) {
-    std::vector<T> started;
-    for (size_t j = 0; j < ring.size(); ++j) started.push_back(ring[(first + j) % ring.size()]);
-    return started;
 }
 
 std::vector<PolyVertex> Transformed(const std::vector<PolyVertex>& vertices, double scale,
@@ -145,56 +119,41 @@ bool SameFrom(const std::vector<PolyVertex>& actual, const std::vector<PolyVerte
 }  // namespace
 
 std::vector<OffsetCase> ReadOffsetCases(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
     std::vector<OffsetCase> cases;
     OffsetCase current;
-    bool inBlock = false;
-    std::string text;
-    for (int lineNumber = 1; std::getline(file, text); ++lineNumber) {
-        std::istringstream line(text);
-        std::string word;
-        if (!(line >> word) || word[0] == '#') continue;
-        const auto malformed = [&] {
-            ADD_FAILURE() << path << ":" << lineNumber << ": cannot read \"" << text << "\"";
-        };
-        if (word == "outline") {
-            if (inBlock) malformed();
-            current = OffsetCase();
-            std::getline(line >> std::ws, current.name);
-            current.line = lineNumber;
-            inBlock = true;
-        } else if (!inBlock) {
-            malformed();
-        } else if (word == "closed" || word == "open") {
-            current.closed = word == "closed";
-        } else if (word == "v" || word == "r") {
+    OutlineCaseHooks hooks = SharedWordsInto(current);
+    hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
+        if (word == "r") {
             PolyVertex v{0.0, 0.0};
-            if (!(line >> v.x >> v.y >> v.bulge)) malformed();
-            (word == "v" ? current.vertices : current.result).push_back(v);
-        } else if (word == "distances") {
-            for (double d = 0.0; line >> d;) current.distances.push_back(d);
-            if (!line.eof()) malformed();
-        } else if (word == "map") {
-            for (int k = 0; line >> k;) current.map.push_back(k);
-            if (!line.eof()) malformed();
-        } else if (word == "mode") {
-            if (!(line >> current.mode)) malformed();
-        } else if (word == "flags") {
-            if (!(line >> current.flags)) malformed();
-        } else if (word == "one-way") {
-            current.oneWay = true;
-        } else if (word == "fails") {
-            current.fails = true;
-        } else if (word == "end") {
-            if (current.fails == !current.result.empty()) malformed();
-            cases.push_back(current);
-            inBlock = false;
-        } else {
-            malformed();
+            const bool read = static_cast<bool>(rest >> v.x >> v.y >> v.bulge);
+            current.result.push_back(v);
+            return read;
         }
-    }
-    if (inBlock) ADD_FAILURE() << path << ": the last block has no end";
+        if (word == "distances") {
+            for (double d = 0.0; rest >> d;) current.distances.push_back(d);
+            return rest.eof();
+        }
+        if (word == "map") {
+            for (int k = 0; rest >> k;) current.map.push_back(k);
+            return rest.eof();
+        }
+        if (word == "mode") return static_cast<bool>(rest >> current.mode);
+        if (word == "flags") return static_cast<bool>(rest >> current.flags);
+        if (word == "one-way") {
+            current.oneWay = true;
+            return true;
+        }
+        if (word == "fails") {
+            current.fails = true;
+            return true;
+        }
+        return false;
+    };
+    hooks.end = [&] {
+        cases.push_back(current);
+        return current.fails == current.result.empty();
+    };
+    ReadOutlineCaseFile(path, hooks);
     return cases;
 }
 
@@ -219,18 +178,6 @@ std::vector<OffsetVariant> VariantsOf(const OffsetCase& c, Reversal reversal) {
     variants.push_back({"moved far away", Transformed(c, 1.0, kShiftX, kShiftY), true, true, 1.0});
     variants.push_back({"scaled up", Transformed(c, kScale, 0.0, 0.0), true, true, kScale});
     return variants;
-}
-
-std::vector<PolyVertex> VerticesOf(const AcDbPolyline& polyline) {
-    std::vector<PolyVertex> vertices;
-    for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
-        AcGePoint2d point;
-        double bulge = 0.0;
-        polyline.getPointAt(i, point);
-        polyline.getBulgeAt(i, bulge);
-        vertices.push_back({point.x, point.y, bulge});
-    }
-    return vertices;
 }
 
 ::testing::AssertionResult SameOutline(const std::vector<PolyVertex>& actual,
@@ -262,21 +209,11 @@ std::vector<PolyVertex> VerticesOf(const AcDbPolyline& polyline) {
 }
 
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline& result) {
-    AcDbDatabase picture;
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, picture.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return;
-    auto* drawnResult = static_cast<AcDbEntity*>(result.clone());
-    drawnResult->setColorIndex(1);
-    for (AcDbEntity* entity : {static_cast<AcDbEntity*>(input.clone()), drawnResult}) {
-        AcDbObjectId id;
-        if (space->appendAcDbEntity(id, entity) == Acad::eOk) {
-            entity->close();
-        } else {
-            delete entity;
-        }
-    }
-    space->close();
-    std::ofstream(name + ".svg") << vqgi::RenderModelSpaceToSvg(&picture);
+    std::vector<std::unique_ptr<AcDbEntity>> entities;
+    entities.emplace_back(static_cast<AcDbEntity*>(input.clone()));
+    entities.emplace_back(static_cast<AcDbEntity*>(result.clone()));
+    entities.back()->setColorIndex(1);
+    WriteModelSpaceSvg(name, std::move(entities));
 }
 
 }  // namespace vqtest

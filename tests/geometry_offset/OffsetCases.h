@@ -52,9 +52,6 @@ struct OffsetVariant {
 // moved far from the origin and scaled up.
 std::vector<OffsetVariant> VariantsOf(const OffsetCase& c, Reversal reversal);
 
-// The outline's vertices with their bulges.
-std::vector<PolyVertex> VerticesOf(const AcDbPolyline& polyline);
-
 // The same outline: as many vertices, the same signed area, length and extents within the
 // tolerances below, and the same points and bulges one by one (from any start of a ring when
 // `sameStart` is false). `scale` is the size of the case's unit in drawing units.

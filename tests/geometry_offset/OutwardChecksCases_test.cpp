@@ -5,18 +5,13 @@
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbPolyline.h"
 #include "tests/geometry_offset/OffsetCases.h"
+#include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
 using vqtest::OffsetCase;
 using vqtest::OffsetVariant;
-
-AcGeDoubleArray DistancesOf(const OffsetCase& c) {
-    AcGeDoubleArray distances;
-    for (double d : c.distances) distances.append(d);
-    return distances;
-}
 
 class OutwardChecksCases : public vqtest::HostSession {};
 
@@ -31,7 +26,7 @@ TEST_F(OutwardChecksCases, EveryCaseOfTheFile) {
             const OffsetCase& v = variant.offset;
             const auto input = vqtest::MakePolyline(v.vertices, v.closed);
             AcDbPolyline output;
-            const int result = geo->MovePolyOut_Spec(*input, DistancesOf(v), output, v.flags);
+            const int result = geo->MovePolyOut_Spec(*input, vqtest::Distances(v.distances), output, v.flags);
             bool same = result == (v.fails ? 0 : 1);
             EXPECT_EQ(result, v.fails ? 0 : 1);
             if (!v.fails) {

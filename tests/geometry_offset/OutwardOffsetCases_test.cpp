@@ -5,22 +5,13 @@
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbPolyline.h"
 #include "tests/geometry_offset/OffsetCases.h"
+#include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
 using vqtest::OffsetCase;
 using vqtest::OffsetVariant;
-
-std::unique_ptr<AcDbPolyline> Untouched() {
-    return vqtest::MakePolyline({{-7, -7}, {-3, -7}}, false);
-}
-
-AcGeDoubleArray DistancesOf(const OffsetCase& c) {
-    AcGeDoubleArray distances;
-    for (double d : c.distances) distances.append(d);
-    return distances;
-}
 
 std::vector<int> Entries(const AcGeIntArray& map) {
     return std::vector<int>(map.asArrayPtr(), map.asArrayPtr() + map.length());
@@ -38,16 +29,15 @@ TEST_F(OutwardOffsetCases, EveryCaseOfTheFile) {
             SCOPED_TRACE("line " + std::to_string(c.line) + ", " + c.name + ", " + variant.name);
             const OffsetCase& v = variant.offset;
             const auto input = vqtest::MakePolyline(v.vertices, v.closed);
-            const auto output = Untouched();
+            const auto output = vqtest::Untouched();
             AcGeIntArray map;
             const int result =
-                v.closed ? geo->MovePolyOut_Close(*input, DistancesOf(v), *output, map, v.mode)
-                         : geo->MovePolyOut_NotClose(*input, DistancesOf(v), *output, v.mode);
+                v.closed ? geo->MovePolyOut_Close(*input, vqtest::Distances(v.distances), *output, map, v.mode)
+                         : geo->MovePolyOut_NotClose(*input, vqtest::Distances(v.distances), *output, v.mode);
             bool same = false;
             if (v.fails) {
                 EXPECT_EQ(result, 0);
-                same = vqtest::SameOutline(vqtest::VerticesOf(*output),
-                                           vqtest::VerticesOf(*Untouched()), false, true, 1.0);
+                same = vqtest::IsUntouched(*output);
                 EXPECT_TRUE(same) << "a failed offset changed the output";
             } else {
                 EXPECT_EQ(result, 1);

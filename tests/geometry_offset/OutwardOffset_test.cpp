@@ -8,12 +8,15 @@
 #include "support/cadbase/AreaOpr.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry_offset/OffsetCases.h"
+#include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/geometry_offset/OffsetProcedures.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
+using vqtest::Distances;
 using vqtest::MakePolyline;
+using vqtest::Untouched;
 using vqtest::PolyVertex;
 using Outline = std::vector<PolyVertex>;
 
@@ -23,19 +26,11 @@ class OutwardOffset : public vqtest::HostSession {
     vqtest::OffsetProcedures procedures;
 };
 
-AcGeDoubleArray Distances(std::initializer_list<double> values) {
-    AcGeDoubleArray distances;
-    for (double d : values) distances.append(d);
-    return distances;
-}
-
 AcGeDoubleArray Same(int edges, double d) {
     AcGeDoubleArray distances;
     for (int i = 0; i < edges; ++i) distances.append(d);
     return distances;
 }
-
-std::unique_ptr<AcDbPolyline> Untouched() { return MakePolyline({{-7, -7}, {-3, -7}}, false); }
 
 ::testing::AssertionResult Is(const AcDbPolyline& output, const Outline& expected,
                               bool closed = true) {

@@ -5,23 +5,13 @@
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/AcDbPolyline.h"
 #include "tests/geometry_offset/OffsetCases.h"
+#include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
 using vqtest::OffsetCase;
 using vqtest::OffsetVariant;
-
-// An output that a failed offset must leave as it was.
-std::unique_ptr<AcDbPolyline> Untouched() {
-    return vqtest::MakePolyline({{-7, -7}, {-3, -7}}, false);
-}
-
-AcGeDoubleArray DistancesOf(const OffsetCase& c) {
-    AcGeDoubleArray distances;
-    for (double d : c.distances) distances.append(d);
-    return distances;
-}
 
 class PolylineOffsetCases : public vqtest::HostSession {};
 
@@ -35,13 +25,12 @@ TEST_F(PolylineOffsetCases, EveryCaseOfTheFile) {
             SCOPED_TRACE("line " + std::to_string(c.line) + ", " + c.name + ", " + variant.name);
             const OffsetCase& v = variant.offset;
             const auto input = vqtest::MakePolyline(v.vertices, v.closed);
-            const auto output = Untouched();
-            const int result = geo->MovePoly(*input, DistancesOf(v), *output);
+            const auto output = vqtest::Untouched();
+            const int result = geo->MovePoly(*input, vqtest::Distances(v.distances), *output);
             bool same = false;
             if (v.fails) {
                 EXPECT_EQ(result, 0);
-                same = vqtest::SameOutline(vqtest::VerticesOf(*output),
-                                           vqtest::VerticesOf(*Untouched()), false, true, 1.0);
+                same = vqtest::IsUntouched(*output);
                 EXPECT_TRUE(same) << "a failed offset changed the output";
             } else {
                 EXPECT_EQ(result, 1);

@@ -9,12 +9,16 @@
 #include "support/cadbase/VqPoly.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry_offset/OffsetCases.h"
+#include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/geometry_offset/OffsetProcedures.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
+using vqtest::Distances;
+using vqtest::IsUntouched;
 using vqtest::MakePolyline;
+using vqtest::Untouched;
 using vqtest::PolyVertex;
 
 class PolylineOffset : public vqtest::HostSession {
@@ -29,20 +33,6 @@ const std::vector<PolyVertex> kShrunk = {{1, 1}, {9, 1}, {9, 9}, {1, 9}};
 const std::vector<PolyVertex> kGrown = {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}};
 const std::vector<PolyVertex> kGrownClockwise = {{-1, -1}, {-1, 11}, {11, 11}, {11, -1}};
 const std::vector<PolyVertex> kShrunkClockwise = {{1, 1}, {1, 9}, {9, 9}, {9, 1}};
-
-AcGeDoubleArray Distances(std::initializer_list<double> values) {
-    AcGeDoubleArray distances;
-    for (double d : values) distances.append(d);
-    return distances;
-}
-
-// An output that a failed offset must leave as it was.
-std::unique_ptr<AcDbPolyline> Untouched() { return MakePolyline({{-7, -7}, {-3, -7}}, false); }
-
-::testing::AssertionResult IsUntouched(const AcDbPolyline& output) {
-    return vqtest::SameOutline(vqtest::VerticesOf(output), vqtest::VerticesOf(*Untouched()), false,
-                               true, 1.0);
-}
 
 TEST_F(PolylineOffset, EntryPointsTurnTheSignAsTheirConventionSays) {
     enum Entry { kMovePoly, kMovePolySpec, kSimple, kSimpleSpec };

@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/tools/VqcadRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DemoRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-DemoRun RunDemo(const fs::path& folder) {
-    const std::string command =
-        std::string("\"") + VQ_VQCAD_PATH + "\" demo --out \"" + folder.string() + "\" 2>&1";
-    DemoRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+vqtest::JobRun RunDemo(const fs::path& folder) {
+    return vqtest::Vqcad("demo --out " + vqtest::Quoted(folder));
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -49,7 +35,7 @@ class DemoJob : public ::testing::Test {
 };
 
 TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
-    const DemoRun run = RunDemo(m_folder);
+    const vqtest::JobRun run = RunDemo(m_folder);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* made : {"project.db", "F1.dwg", "F1.dxf", "F1.svg"}) {
         EXPECT_GT(fs::file_size(m_folder / made), 0u) << made;
@@ -66,14 +52,14 @@ TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
 
 TEST_F(DemoJob, ARunAgainReplacesWhatTheLastRunMade) {
     ASSERT_EQ(RunDemo(m_folder).exitCode, 0);
-    const DemoRun again = RunDemo(m_folder);
+    const vqtest::JobRun again = RunDemo(m_folder);
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
 TEST_F(DemoJob, LeavesAProjectItDidNotMakeAlone) {
     fs::create_directories(m_folder);
     std::ofstream(m_folder / "project.db") << "someone's project";
-    const DemoRun run = RunDemo(m_folder);
+    const vqtest::JobRun run = RunDemo(m_folder);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("already holds a project"), std::string::npos) << run.output;
     std::ifstream kept(m_folder / "project.db");

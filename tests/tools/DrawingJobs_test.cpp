@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/tools/VqcadRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct JobRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-JobRun Vqcad(const std::string& arguments) {
-    const std::string command = std::string("\"") + VQ_VQCAD_PATH + "\" " + arguments + " 2>&1";
-    JobRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+using vqtest::JobRun;
+using vqtest::Quoted;
+using vqtest::Vqcad;
 
 class DrawingJobs : public ::testing::Test {
   protected:

@@ -1,8 +1,5 @@
 #include "tests/tools/JobDrawings.h"
 
-#include <array>
-#include <cstdio>
-
 #include "host/db/AcDbBlockTable.h"
 #include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbExtents.h"
@@ -13,20 +10,6 @@
 namespace vqtest {
 
 namespace fs = std::filesystem;
-
-JobRun Vqcad(const std::string& arguments) {
-    const std::string command = std::string("\"") + VQ_VQCAD_PATH + "\" " + arguments + " 2>&1";
-    JobRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 std::vector<std::string> SaveOutlines(const fs::path& file, const std::vector<Outline>& outlines) {
     AcDbDatabase database;

@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "host/ge/AcGePoint2d.h"
+#include "tests/tools/VqcadRun.h"
 
 namespace vqtest {
-
-struct JobRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs vqcad with the arguments (written as on a shell's command line).
-JobRun Vqcad(const std::string& arguments);
-
-std::string Quoted(const std::filesystem::path& path);
 
 struct Vertex {
     double x = 0.0;

@@ -1,7 +1,5 @@
 #include "OutlineFile.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,11 +7,10 @@
 #include <sstream>
 
 #include "support/cadbase/BulgeArc.h"
+#include "tests/support/OutlineCaseFile.h"
 
 namespace cadbase_test {
 namespace {
-
-std::string WithoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
 std::string FileName(const std::string& name) {
     std::string file;
@@ -58,45 +55,35 @@ std::string PathOf(const cadbase::PolyVertices& poly) {
 }  // namespace
 
 std::vector<OutlineCase> ReadOutlineCases(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
     std::vector<OutlineCase> cases;
     OutlineCase current;
-    bool inBlock = false;
-    std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
-        std::istringstream line(WithoutComment(text));
-        std::string word;
-        if (!(line >> word)) continue;
-        if (word == "outline") {
-            EXPECT_FALSE(inBlock) << path << ":" << number << ": block not ended";
-            current = OutlineCase();
-            std::getline(line >> std::ws, current.name);
-            current.line = number;
-            inBlock = true;
-        } else if (word == "closed" || word == "open") {
-            current.poly.closed = word == "closed";
-        } else if (word == "v") {
-            double x = 0, y = 0, bulge = 0;
-            EXPECT_TRUE(line >> x >> y >> bulge) << path << ":" << number;
-            current.poly.points.append(AcGePoint2d(x, y));
-            current.poly.bulges.append(bulge);
-        } else if (word == "crosses") {
-            EXPECT_TRUE(line >> current.crosses) << path << ":" << number;
-        } else if (word == "clean") {
+    vqtest::OutlineCaseHooks hooks;
+    hooks.start = [&](const std::string& name, int line) {
+        current = OutlineCase();
+        current.name = name;
+        current.line = line;
+    };
+    hooks.closed = [&](bool closed) { current.poly.closed = closed; };
+    hooks.vertex = [&](double x, double y, double bulge) {
+        current.poly.points.append(AcGePoint2d(x, y));
+        current.poly.bulges.append(bulge);
+    };
+    hooks.word = [&](const std::string& word, std::istringstream& rest, int) {
+        if (word == "crosses") return static_cast<bool>(rest >> current.crosses);
+        if (word == "clean") {
             CleanExpectation expectation;
-            EXPECT_TRUE(line >> expectation.mode) << path << ":" << number;
-            for (int index = 0; line >> index;) expectation.kept.push_back(index);
+            const bool read = static_cast<bool>(rest >> expectation.mode);
+            for (int index = 0; rest >> index;) expectation.kept.push_back(index);
             current.cleanUps.push_back(expectation);
-        } else if (word == "end") {
-            EXPECT_TRUE(inBlock) << path << ":" << number << ": end without outline";
-            cases.push_back(current);
-            inBlock = false;
-        } else {
-            ADD_FAILURE() << path << ":" << number << ": unknown line \"" << text << "\"";
+            return read;
         }
-    }
-    EXPECT_FALSE(inBlock) << path << ": last block not ended";
+        return false;
+    };
+    hooks.end = [&] {
+        cases.push_back(current);
+        return true;
+    };
+    vqtest::ReadOutlineCaseFile(path, hooks);
     return cases;
 }
 
