@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -231,6 +232,40 @@ TEST(DamagedDxfFile, ChangedLinesNeverCrashAndFaultsNameALine) {
             EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
         }
     }
+}
+
+TEST(DamagedDxfFile, RandomBytesAndRandomNumberLinesAreRefusedWithALine) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const std::vector<std::uint8_t> bytes = RandomBytes(64 + 97 * seed, seed);
+        const Outcome raw = ReadDxf(std::string(bytes.begin(), bytes.end()));
+        EXPECT_NE(raw.status, Acad::eOk) << "seed " << seed;
+        EXPECT_EQ(raw.message.rfind("line ", 0), 0u) << raw.message;
+        // Lines of digits, signs and points get past the group codes; with no 0 EOF anywhere
+        // the file cannot be whole.
+        const char alphabet[] = "0123456789 .-\n\n\n";
+        std::string numbers;
+        for (std::uint8_t byte : bytes) numbers += alphabet[byte % (sizeof alphabet - 1)];
+        const Outcome lines = ReadDxf(numbers);
+        EXPECT_NE(lines.status, Acad::eOk) << "seed " << seed;
+        EXPECT_EQ(lines.message.rfind("line ", 0), 0u) << lines.message;
+    }
+}
+
+TEST(DamagedFiles, RandomBytesUnderEitherNameAreRefusedNamingTheFile) {
+    const std::string folder = TestFolder();
+    const std::vector<std::uint8_t> bytes = RandomBytes(5000, 5);
+    for (const char* name : {"noise.dxf", "noise.dwg"}) {
+        const std::string path = folder + "/" + name;
+        WriteText(path, std::string(bytes.begin(), bytes.end()));
+        AcDbDatabase db(false, true);
+        EXPECT_NE(db.readDwgFile(CString::FromUtf8(path)), Acad::eOk) << name;
+        const std::string message = vqdb::LastDrawingFileMessage().ToUtf8();
+        EXPECT_NE(message.find(name), std::string::npos) << message;
+        EXPECT_NE(message.find(std::string(name) == "noise.dxf" ? "line " : "offset "),
+                  std::string::npos)
+            << message;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
