@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "display/CVqDbVertex.h"
+#include "host/db/AcDbBlockTable.h"
+#include "host/db/AcDbDatabase.h"
 #include "host/db/AcDbMemoryDwgFiler.h"
 #include "host/db/AcDbMemoryDxfFiler.h"
 #include "host/ed/Transcript.h"
@@ -110,6 +115,64 @@ TEST_F(VertexMarker, DxfFilingDropsTheHeightOfTheCentre) {
     ASSERT_EQ(read.dxfInFields(&filer), Acad::eOk);
     EXPECT_TRUE(read.GetCent().isEqualTo(AcGePoint3d(1.0, 2.0, 0.0)));
     EXPECT_DOUBLE_EQ(read.GetRadius(), 7.5);
+}
+
+// The markers of a drawing's model space, as centre and radius.
+struct MarkerSeen {
+    AcGePoint3d centre;
+    double radius;
+};
+std::vector<MarkerSeen> MarkersOf(AcDbDatabase& database) {
+    std::vector<MarkerSeen> seen;
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, database.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return seen;
+    for (AcDbObjectId id : space->entityIds()) {
+        CVqDbVertex* marker = nullptr;
+        if (acdbOpenObject(marker, id, AcDb::kForRead) != Acad::eOk) continue;
+        seen.push_back({marker->GetCent(), marker->GetRadius()});
+        marker->close();
+    }
+    space->close();
+    return seen;
+}
+
+TEST_F(VertexMarker, DrawingFilesKeepTheMarkersAndOnlyTheNativeOneTheirHeight) {
+    const AcGePoint3d centres[] = {{1.0, 2.0, 3.0}, {-40.5, 7.25, -12.0}};
+    for (const AcGePoint3d& centre : centres) {
+        auto* marker = new CVqDbVertex(centre, 7.5);
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, database()->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        ASSERT_EQ(space->appendAcDbEntity(id, marker), Acad::eOk);
+        space->close();
+        marker->close();
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("vq-vertex-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(folder);
+    const struct {
+        const char* file;
+        bool keepsHeight;
+    } cases[] = {{"markers.dwg", true}, {"markers.dxf", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::wstring path = (folder / c.file).wstring();
+        ASSERT_EQ(database()->saveAs(path.c_str(), false), Acad::eOk);
+        AcDbDatabase read(false, true);
+        ASSERT_EQ(read.readDwgFile(path.c_str()), Acad::eOk);
+        const std::vector<MarkerSeen> seen = MarkersOf(read);
+        ASSERT_EQ(seen.size(), std::size(centres));
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const AcGePoint3d& c0 = centres[i];
+            const AcGePoint3d expected(c0.x, c0.y, c.keepsHeight ? c0.z : 0.0);
+            EXPECT_TRUE(seen[i].centre.isEqualTo(expected))
+                << seen[i].centre.x << ", " << seen[i].centre.y << ", " << seen[i].centre.z;
+            EXPECT_DOUBLE_EQ(seen[i].radius, 7.5);
+        }
+    }
+    fs::remove_all(folder);
 }
 
 // The marker's own DXF items after the base entity's, some of them wrong.

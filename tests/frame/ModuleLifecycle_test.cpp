@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "cache/CEntCacheManager.h"
 #include "cache/CVQCompShowCtrl.h"
@@ -32,6 +35,40 @@ struct EntCachePeek : CEntCacheManager {
 };
 struct GJInfoPeek : CVQDWG_GJInfoManager {
     static CVQDWG_GJInfoManager* Held() { return m_pInstance; }
+};
+
+// Which of the four singletons released at unload are held, in release order.
+struct HeldFour {
+    bool compShow, sizeShow, geoOpr, entCache;
+};
+HeldFour HeldNow() {
+    return {CompShowPeek::Held() != nullptr, SizeShowPeek::Held() != nullptr,
+            GeoOprPeek::Held() != nullptr, EntCachePeek::Held() != nullptr};
+}
+
+// A singleton's destruction, with what was still held while it ran.
+struct Destruction {
+    std::string name;
+    HeldFour held;
+};
+std::vector<Destruction>& Destructions() {
+    static std::vector<Destruction> seen;
+    return seen;
+}
+
+// Stand-ins installed as the instances of the three classes with a virtual destructor;
+// each notes when it is destroyed.
+struct CompShowSpy : CVQCompShowCtrl {
+    ~CompShowSpy() override { Destructions().push_back({"CVQCompShowCtrl", HeldNow()}); }
+    static void Install() { m_pInstance = new CompShowSpy; }
+};
+struct SizeShowSpy : CVqSizeShowCtrl {
+    ~SizeShowSpy() override { Destructions().push_back({"CVqSizeShowCtrl", HeldNow()}); }
+    static void Install() { m_pInstance = new SizeShowSpy; }
+};
+struct GeoOprSpy : CVQGeoOpr {
+    ~GeoOprSpy() override { Destructions().push_back({"CVQGeoOpr", HeldNow()}); }
+    static void Install() { m_pInstance = new GeoOprSpy; }
 };
 
 bool ScopeSeen(int number) {
@@ -83,6 +120,41 @@ TEST_F(ModuleLifecycle, UnloadReleasesFourSingletonsAndSparesTwo) {
     EXPECT_TRUE(ScopeSeen(1001));
     CMaterailManager::Release();
     CVQDWG_GJInfoManager::Release();
+}
+
+TEST_F(ModuleLifecycle, UnloadReleasesTheFourInTheirOrder) {
+    CVQCompShowCtrl::Release();
+    CVqSizeShowCtrl::Release();
+    CVQGeoOpr::Release();
+    CompShowSpy::Install();
+    SizeShowSpy::Install();
+    GeoOprSpy::Install();
+    CEntCacheManager::Instance();
+    Destructions().clear();
+
+    EXPECT_EQ(module().sendMessage(AcRx::kUnloadAppMsg), AcRx::kRetOK);
+
+    // Each class's pointer is cleared after its object is gone, so a destructor sees itself
+    // held; the ones released before it are cleared and the ones after it still held.
+    const struct {
+        const char* name;
+        HeldFour held;
+    } expected[] = {
+        {"CVQCompShowCtrl", {true, true, true, true}},
+        {"CVqSizeShowCtrl", {false, true, true, true}},
+        {"CVQGeoOpr", {false, false, true, true}},
+    };
+    ASSERT_EQ(Destructions().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Destruction& seen = Destructions()[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(seen.name, expected[i].name);
+        EXPECT_EQ(seen.held.compShow, expected[i].held.compShow);
+        EXPECT_EQ(seen.held.sizeShow, expected[i].held.sizeShow);
+        EXPECT_EQ(seen.held.geoOpr, expected[i].held.geoOpr);
+        EXPECT_EQ(seen.held.entCache, expected[i].held.entCache);
+    }
+    EXPECT_EQ(EntCachePeek::Held(), nullptr) << "released last";
 }
 
 TEST_F(ModuleLifecycle, ReleaseTwiceAndInstanceAfterRelease) {
