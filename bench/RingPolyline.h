@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace vqbench {
 

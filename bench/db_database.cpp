@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <new>
 #include <vector>
 
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbXline.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/entities/AcDbXline.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/DxfDrawingReader.h"
-#include "host/db/DxfDrawingWriter.h"
-#include "host/db/NativeDrawingFile.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/dxf/DxfDrawingReader.h"
+#include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/native/NativeDrawingFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "bench/RingPolyline.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CString.h"
 #include "shapes/CSpecPolyline_FixError.h"
 #include "shapes/CVQ_SpecPolyline.h"

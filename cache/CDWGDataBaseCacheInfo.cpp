@@ -1,7 +1,7 @@
 #include "cache/CDWGDataBaseCacheInfo.h"
 
 #include "cache/DrawingFailureReport.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 CDWGDataBaseCacheInfo::CDWGDataBaseCacheInfo(const int& floorId, AcDbDatabase* db, int needDel)
     : m_floorId(floorId), m_pDatabase(db), m_needDel(needDel) {}

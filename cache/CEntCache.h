@@ -3,7 +3,7 @@
 // in the order they were first added. Kept by callers that track their own lists.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class VQ_EXPORT CEntCache {
   public:

@@ -4,7 +4,7 @@
 // the manager as it is and every query answers 0.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class AcDbDatabase;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cache/DrawingFailureReport.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcApDocManager.h"
 #include "support/projectdb/AccessProject_FloorTable.h"
 #include "support/projectdb/ConnectManager.h"

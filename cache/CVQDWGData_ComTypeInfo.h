@@ -6,7 +6,7 @@
 
 #include "cache/CVQDWGData_GJInfo.h"
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class VQ_EXPORT CVQDWGData_ComTypeInfo {
   public:

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbHandle.h"
+#include "host/db/core/AcDbHandle.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/mfc/CArray.h"
 

@@ -1,7 +1,7 @@
 #include "cache/CVQDWG_GJInfoManager.h"
 
 #include "frame/Singleton.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcApDocManager.h"
 
 VQ_DEFINE_SINGLETON(CVQDWG_GJInfoManager)

@@ -6,8 +6,8 @@
 #include "cache/CVQDWG_GJData.h"
 #include "cache/CVQDWG_GJInfo_ControlBase.h"
 #include "frame/VqExport.h"
-#include "host/db/AcDbHandle.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbHandle.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 #include "host/rx/AcArray.h"
 

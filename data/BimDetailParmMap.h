@@ -21,7 +21,7 @@
 
 #include "data/BimDetailParm.h"
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 #include "host/mfc/CString.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "data/BimDetailParmMap.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/GeBorder.h"
 #include "support/cadbase/VqPoly.h"
 

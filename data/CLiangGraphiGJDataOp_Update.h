@@ -7,7 +7,7 @@
 // and writes nothing.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgHandle.h"
 #include "support/dataset/NDataModelDataSet.h"

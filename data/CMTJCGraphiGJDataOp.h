@@ -5,7 +5,7 @@
 // An invalid (null, unknown or erased) id or a null entity gives 0 and reads nothing.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgHandle.h"
 #include "support/dataset/NDataModelDataSet.h"

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbObject.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObject.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgHandle.h"
 #include "support/arxbase/ConArxDbg.h"

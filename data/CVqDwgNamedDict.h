@@ -5,7 +5,7 @@
 // A null database reads as an empty table and is never written.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgHandle.h"
 #include "support/baseclass/Parms.h"

@@ -1,7 +1,7 @@
 #include "display/CVertexManager.h"
 
 #include "display/CVqDbVertex.h"
-#include "host/db/AcDbObject.h"
+#include "host/db/core/AcDbObject.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/GUtilDb.h"
 #include "support/arxbase/VqFunEnt.h"

@@ -3,7 +3,7 @@
 // erased when the manager goes, unless it was told to keep them.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/rx/AcArray.h"
 

@@ -1,7 +1,7 @@
 #include "display/CVqDbVertex.h"
 
-#include "host/db/AcDbDwgFiler.h"
-#include "host/db/AcDbDxfFiler.h"
+#include "host/db/core/AcDbDwgFiler.h"
+#include "host/db/core/AcDbDxfFiler.h"
 #include "host/ed/CommandLine.h"
 #include "host/gi/AcGiCommonDraw.h"
 #include "host/rx/AcRxDictionary.h"

@@ -4,7 +4,7 @@
 // the vertex prompt place and erase.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/mfc/CString.h"
 #include "host/rx/AcRxClass.h"
 

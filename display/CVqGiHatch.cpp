@@ -1,5 +1,5 @@
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbHatch.h"
+#include "host/db/entities/AcDbHatch.h"
 #include "host/gi/AcGiCommonDraw.h"
 
 void CVqGiOpr::Hatch(AcGiWorldDraw* draw, AcGePoint2dArray points, AcGeDoubleArray bulges,

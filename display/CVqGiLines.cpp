@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/gi/AcGiCommonDraw.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "support/cadbase/VqPoly.h"

@@ -1,5 +1,5 @@
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/GeMath.h"
 #include "host/gi/AcGiCommonDraw.h"
 

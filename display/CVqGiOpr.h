@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "frame/VqExport.h"
-#include "host/db/AcCmColor.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcCmColor.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/mfc/CString.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ed/CommandLine.h"
 #include "host/ge/GeMath.h"
 #include "host/gi/AcGiCommonDraw.h"

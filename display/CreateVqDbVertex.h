@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace VqFun {

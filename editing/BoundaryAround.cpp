@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/Commands.h"
 #include "host/ed/EditorInput.h"

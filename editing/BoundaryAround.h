@@ -3,7 +3,7 @@
 // as line and arc entities.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 namespace VqFun {
 namespace ent {

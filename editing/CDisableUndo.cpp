@@ -1,6 +1,6 @@
 #include "editing/CDisableUndo.h"
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 
 CDisableUndo::CDisableUndo(AcDbDatabase* db)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbArc.h"
+#include "host/db/entities/AcDbArc.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/arxbase/GUtilDb.h"
 #include "support/cadbase/VqCommonGeometry.h"

@@ -3,7 +3,7 @@
 // or for good (any other flag). Copies keep their own list and erase it at their own end.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class VQ_EXPORT CEraseEnt {
   public:

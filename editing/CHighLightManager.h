@@ -3,7 +3,7 @@
 // highlight of every listed entity at its end. Copies keep their own list.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class VQ_EXPORT CHighLightManager {
   public:

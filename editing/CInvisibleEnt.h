@@ -3,7 +3,7 @@
 // is visible, whatever its visibility was before. Copies keep their own list.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class VQ_EXPORT CInvisibleEnt {
   public:

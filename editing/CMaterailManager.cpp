@@ -5,9 +5,9 @@
 
 #include "editing/MaterialNames.h"
 #include "frame/Singleton.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbMaterial.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbMaterial.h"
 #include "host/gi/AcGiCommonDraw.h"
 #include "support/projectdb/ProjectVar.h"
 

@@ -8,7 +8,7 @@
 // texture folder, named after the image's file name.
 
 #include "frame/VqExport.h"
-#include "host/db/AcCmColor.h"
+#include "host/db/core/AcCmColor.h"
 #include "host/mfc/CString.h"
 
 class AcDbDatabase;

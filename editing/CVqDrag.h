@@ -5,8 +5,8 @@
 // CDocData, so a drag in one document never sees another's.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
 
 class VQ_EXPORT CVqDrag {

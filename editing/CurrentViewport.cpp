@@ -1,8 +1,8 @@
 #include "editing/CurrentViewport.h"
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/AcDbViewport.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbViewport.h"
 #include "host/ed/Views.h"
 #include "support/arxbase/CadScreen.h"
 #include "support/arxbase/VQSystemVar.h"

@@ -3,7 +3,7 @@
 // current view.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGePoint3d.h"
 

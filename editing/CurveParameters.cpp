@@ -1,6 +1,6 @@
 #include "editing/CurveParameters.h"
 
-#include "host/db/AcDbCurve.h"
+#include "host/db/entities/AcDbCurve.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace VqFun {

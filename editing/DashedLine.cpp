@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "support/arxbase/GUtilDb.h"

@@ -2,7 +2,7 @@
 // A temporary line shown highlighted, which the host draws dashed.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace VqFun {

@@ -1,7 +1,7 @@
 #include "editing/DragSession.h"
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/EditorInput.h"

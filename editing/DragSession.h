@@ -4,8 +4,8 @@
 // matrix form the host's drag loop takes, and the transform of the entities at the end.
 
 #include "frame/DocData.h"
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/Drag.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"

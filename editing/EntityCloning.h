@@ -4,7 +4,7 @@
 // database.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class AcDbDatabase;
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbGroup.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbGroup.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 

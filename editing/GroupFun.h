@@ -9,7 +9,7 @@
 // "Failed to get GroupDictionary!" (result 0) when it does not open.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 
 class AcDbDatabase;

@@ -2,8 +2,8 @@
 
 #include "editing/GroupFun.h"
 #include "editing/ObjectIdArrays.h"
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbGroup.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbGroup.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/arxbase/VqFunEnt.h"
 

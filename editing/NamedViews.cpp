@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/Views.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 

@@ -2,7 +2,7 @@
 // ViewportFun: named views of a drawing (records of its view table).
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/mfc/CString.h"
 

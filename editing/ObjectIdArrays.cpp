@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "host/db/AcDbObject.h"
+#include "host/db/core/AcDbObject.h"
 #include "host/rx/adscodes.h"
 
 namespace VqFun {

@@ -3,7 +3,7 @@
 // of an object.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 
 class AcDbDatabase;

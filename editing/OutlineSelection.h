@@ -2,7 +2,7 @@
 // The entities inside or crossing a closed outline.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class AcDbPolyline;
 

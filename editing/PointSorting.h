@@ -4,7 +4,7 @@
 // Points with equal keys keep their order.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 
 class AcDbCurve;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "editing/UserPromptGuard.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/EntityNames.h"
 #include "host/mfc/CStringArray.h"

@@ -4,7 +4,7 @@
 // (RTNONE); after a miss the prompt is not shown again.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/mfc/CString.h"
 

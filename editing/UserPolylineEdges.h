@@ -2,7 +2,7 @@
 // VqFun::user: asking the person for edges of a polyline.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 #include "host/rx/AcArray.h"
 

@@ -4,8 +4,8 @@
 // selection or an error (reported on the command line).
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 #include "host/mfc/CString.h"
 #include "host/rx/AcArray.h"
 

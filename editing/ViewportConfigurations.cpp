@@ -1,8 +1,8 @@
 #include "editing/ViewportConfigurations.h"
 
 #include "editing/RestoreViewportConfiguration.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 

@@ -4,7 +4,7 @@
 // host's own is "*Active". Records are walked in table order, erased ones skipped.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 
 class AcDbDatabase;

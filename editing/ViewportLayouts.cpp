@@ -5,8 +5,8 @@
 
 #include "editing/RestoreViewportConfiguration.h"
 #include "editing/VisualStyles.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 
 namespace ViewportFun {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/AcDbViewport.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbViewport.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/Commands.h"

@@ -2,7 +2,7 @@
 // ViewportFun: single viewport records and the paper-space viewport.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint2d.h"
 #include "host/rx/AcadErrorStatus.h"
 

@@ -1,7 +1,7 @@
 #include "editing/VisualStyles.h"
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
 
 namespace ViewportFun {
 

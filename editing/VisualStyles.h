@@ -2,7 +2,7 @@
 // ViewportFun: visual styles of a drawing by name.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 
 class AcDbDatabase;

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbGroup.h"
-#include "host/db/AcDbMaterial.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/AcDbVisualStyle.h"
-#include "host/db/AcDbXrecord.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbGroup.h"
+#include "host/db/core/AcDbMaterial.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbVisualStyle.h"
+#include "host/db/core/AcDbXrecord.h"
 
 namespace {
 

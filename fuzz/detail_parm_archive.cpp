@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "data/BimDetailParmMap.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/baseclass/VqArchiveBase.h"
 #include "support/cadbase/GeBorder.h"
 

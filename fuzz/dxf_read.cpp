@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/DxfDrawingReader.h"
-#include "host/db/DxfDrawingWriter.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/dxf/DxfDrawingReader.h"
+#include "host/db/dxf/DxfDrawingWriter.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbEllipse.h"
-#include "host/db/AcDbHatch.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbRay.h"
-#include "host/db/AcDbViewport.h"
-#include "host/db/AcDbXline.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbEllipse.h"
+#include "host/db/entities/AcDbHatch.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/entities/AcDbXline.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/CadHandles.h"
 #include "support/arxbase/VqFunEnt.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "editing/CMaterailManager.h"
-#include "host/db/AcDbMaterial.h"
+#include "host/db/core/AcDbMaterial.h"
 #include "host/mfc/CString.h"
 #include "support/baseclass/VqMfcFun.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/NativeDrawingFile.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/native/NativeDrawingFile.h"
 
 namespace {
 

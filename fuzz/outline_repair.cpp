@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CString.h"
 #include "host/mfc/CStringArray.h"
 #include "shapes/CSpecPolyline_FixError.h"

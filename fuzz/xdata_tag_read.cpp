@@ -9,8 +9,8 @@
 #include <string>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/resbuf.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/resbuf.h"
 
 namespace {
 

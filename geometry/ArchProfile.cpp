@@ -5,7 +5,7 @@
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/GeoTolerances.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // its singleton so that callers write CVQGeoOpr::Instance()->Operation(...).
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 #include "host/mfc/CArray.h"
 #include "host/mfc/CString.h"

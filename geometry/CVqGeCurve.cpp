@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "geometry/GeoAngles.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/AcGeLine2d.h"
 #include "host/ge/AcGeLineSeg2d.h"

@@ -11,8 +11,8 @@
 // the stored curve.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDb.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDb.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 
 class AcDbEntity;

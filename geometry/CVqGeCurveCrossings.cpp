@@ -4,8 +4,8 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/AcGeLineSeg2d.h"
 #include "support/cadbase/VqCommonGeometry.h"

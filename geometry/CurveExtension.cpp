@@ -2,9 +2,9 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/cadbase/VqPoly.h"
 

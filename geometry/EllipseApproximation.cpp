@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbEllipse.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbEllipse.h"
 #include "host/ed/CommandLine.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/arxbase/GUtilDb.h"

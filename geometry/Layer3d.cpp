@@ -2,7 +2,7 @@
 
 #include "cache/CVqGJLayerCache.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcCmColor.h"
+#include "host/db/core/AcCmColor.h"
 #include "support/arxbase/VqLayer.h"
 #include "support/projectdb/Timing.h"
 

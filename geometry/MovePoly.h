@@ -9,7 +9,7 @@
 // only on success.
 
 #include "frame/VqExport.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/rx/AcArray.h"
 #include "support/cadbase/GeArea.h"
 #include "support/cadbase/GeBorder.h"

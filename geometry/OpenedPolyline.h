@@ -2,7 +2,7 @@
 // Runs an operation on the polyline of an id, opened for the time of the call: the result
 // of `operation(polyline)`, or 0 when the id does not open as a polyline.
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 
 namespace vqgeo {

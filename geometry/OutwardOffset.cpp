@@ -3,7 +3,7 @@
 // edge it comes from.
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "support/cadbase/VqPoly.h"

@@ -7,7 +7,7 @@
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/GeoAngles.h"
 #include "geometry/VqGeoFun.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "support/cadbase/VqPoly.h"

@@ -5,7 +5,7 @@
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/OpenedPolyline.h"
 #include "geometry/RayCrossings.h"
-#include "host/db/AcDbExtents.h"
+#include "host/db/core/AcDbExtents.h"
 #include "support/projectdb/Timing.h"
 
 namespace {

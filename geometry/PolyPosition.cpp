@@ -4,9 +4,9 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/VqGeoFun.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/GeMath.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/cadbase/VqCommonGeometry.h"

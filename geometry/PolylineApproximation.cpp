@@ -3,7 +3,7 @@
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/GeoTolerances.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/cadbase/VqCommonGeometry.h"

@@ -5,7 +5,7 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "support/cadbase/VqPoly.h"

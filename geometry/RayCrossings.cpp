@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbXline.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/entities/AcDbXline.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace vqgeo {

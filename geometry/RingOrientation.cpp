@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/VqPoly.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editing/PointLists.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/GeBorder.h"
 #include "support/cadbase/VqPoly.h"
 

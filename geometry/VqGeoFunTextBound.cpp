@@ -2,7 +2,7 @@
 
 #include "geometry/GeoAngles.h"
 #include "geometry/VqGeoFun.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/baseclass/TextSplit.h"
 
 namespace VqFun {

@@ -1,7 +1,7 @@
 // The highest and lowest point of a polyline lifted onto a sloped plane.
 
 #include "geometry/VqGeoFun.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/VqPoly.h"
 
 namespace VqFun {

@@ -6,8 +6,8 @@
 
 #include "editing/ObjectIdArrays.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbObject.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObject.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/CommandLine.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/arxbase/VqFunDat.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CStringArray.h"
 #include "host/mfc/WideConvert.h"
 #include "shapes/CPolyline_BianInfo.h"

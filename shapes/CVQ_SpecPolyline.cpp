@@ -1,6 +1,6 @@
 #include "shapes/CVQ_SpecPolyline.h"
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "shapes/CPolyline_BianInfo.h"
 #include "shapes/CPolyline_VertexInfo.h"

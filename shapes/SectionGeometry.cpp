@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "host/db/AcDbCircle.h"
+#include "host/db/entities/AcDbCircle.h"
 #include "support/baseclass/Calc.h"
 #include "support/logicdata/VQVectorEntityInfo.h"
 #include "support/projectdb/SLComponentManager.h"

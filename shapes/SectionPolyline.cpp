@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "shapes/CreateEntityPubFun.h"
 #include "shapes/SectionGeometry.h"
 #include "support/logicdata/VQVectorEntityInfo_SimEnt.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 
 namespace {

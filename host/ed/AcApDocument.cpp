@@ -1,6 +1,6 @@
 #include "host/ed/AcApDocument.h"
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, const std::wstring& fileName)
     : m_database(std::move(database)),

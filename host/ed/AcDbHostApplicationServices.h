@@ -4,7 +4,7 @@
 // may be null. It is the drawing database layer's own working database, so entities that
 // are not in a database yet find their layers and linetypes in it.
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 class AcDbHostApplicationServices {
   public:

@@ -11,9 +11,9 @@
 // the working database. RTNORM when at least one region was found; otherwise a message and
 // RTERROR.
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/BoundaryEdges.h"
 #include "host/ed/CommandLine.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ed/PlanarRegions.h"
 
 namespace vqed {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/rx/adscodes.h"
 

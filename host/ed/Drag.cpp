@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/PromptLoop.h"
 #include "host/ed/SelectionSets.h"
 #include "host/ed/SystemVariables.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/gi/GiRecorder.h"

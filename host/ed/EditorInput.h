@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 
 // Bits of acedInitGet.
 enum {

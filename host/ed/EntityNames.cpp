@@ -1,8 +1,8 @@
 #include "host/ed/EntityNames.h"
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/ObjectAccess.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/ObjectAccess.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/rx/adscodes.h"
 

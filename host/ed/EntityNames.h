@@ -1,8 +1,8 @@
 #pragma once
 // Entity names (ads_name) and the walk over model space in creation order.
 
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 
 // RTERROR for a name that is not an entity name of a live database.
 int acdbGetObjectId(AcDbObjectId& id, const ads_name name);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
 
 int acedGrDraw(const ads_point from, const ads_point to, int colour, int highlight);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace vqed {

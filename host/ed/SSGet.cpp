@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/EntityNames.h"
 #include "host/ed/InputScript.h"

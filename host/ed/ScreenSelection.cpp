@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/SystemVariables.h"
 #include "host/gi/ShownEntities.h"

@@ -4,7 +4,7 @@
 // working database's model space take part; points are world points and the tests are
 // made in the world XY plane.
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace vqed {

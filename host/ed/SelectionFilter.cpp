@@ -1,6 +1,6 @@
 #include "host/ed/SelectionFilter.h"
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/WildcardMatch.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/adscodes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 
 class AcDbEntity;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 
 // Adds the entity to the set. A null entity and a null set make a new empty set in
 // `result`; a null set alone makes a new set of the entity; otherwise `result` names `set`

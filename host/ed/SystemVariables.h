@@ -8,7 +8,7 @@
 //   LASTPOINT   3D point (0, 0, 0)  the last point given at a prompt
 //   CMDECHO     short    1          command echo
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
 
 // Copies the variable's kind and value into `result`. RTERROR for an unknown name or a

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/rx/adscodes.h"
 

@@ -2,7 +2,7 @@
 // The current user coordinate system: the UCS of the working database (the world when
 // there is no working database). Editor points (ads_point) are in the UCS.
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 // Converts a point (isVector 0) or a vector (isVector nonzero) from the UCS to the world.

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/Commands.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/SystemVariables.h"
 
 namespace vqed {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ed/AcGsView.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/rx/AcadErrorStatus.h"

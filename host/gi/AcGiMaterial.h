@@ -1,7 +1,7 @@
 #pragma once
 // Material traits: colours, image-file textures, maps and mappers.
 
-#include "host/db/AcCmColor.h"
+#include "host/db/core/AcCmColor.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/mfc/CString.h"
 

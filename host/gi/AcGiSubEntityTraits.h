@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "host/db/AcCmColor.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcCmColor.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/rx/AcRxObject.h"
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace vqgi {
 namespace detail {

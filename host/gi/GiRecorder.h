@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcCmColor.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcCmColor.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/gi/AcGiCommonDraw.h"
 #include "host/gi/AcGiDrawable.h"
 #include "host/gi/AcGiGeometry.h"

@@ -1,9 +1,9 @@
 #include "host/gi/ShownEntities.h"
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 
 namespace vqgi {
 

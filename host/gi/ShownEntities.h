@@ -2,7 +2,7 @@
 // Which entities the host shows: those that are visible and lie on a layer that is neither
 // off nor frozen.
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 class AcDbDatabase;
 class AcDbEntity;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/gi/ShownEntities.h"
 #include "host/mfc/Utf8.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/db/AcDbCurve.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbCurve.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/SelectionFilter.h"
 #include "host/ed/SelectionSets.h"

@@ -8,8 +8,8 @@
 //              selection that holds several entities while windows are not allowed.
 // The set lives until the next selection or the object's end.
 
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGeArrays.h"
 
 namespace VqFun {

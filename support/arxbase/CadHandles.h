@@ -1,7 +1,7 @@
 #pragma once
 // VqFun::cad: ids as handle text and back, for data that refers to drawing objects.
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/mfc/CString.h"
 
 namespace VqFun {

@@ -1,8 +1,8 @@
 #pragma once
 // VqFun::cad: host selection sets from ids and back, and the pick of one entity.
 
-#include "host/db/AcDbObjectId.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 #include "host/ge/AcGePoint3d.h"
 #include "host/mfc/CString.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbXrecord.h"
+#include "host/db/core/AcDbXrecord.h"
 #include "host/mfc/WideFormat.h"
 #include "support/arxbase/ResBufList.h"
 #include "support/arxbase/TableRecordLayout.h"

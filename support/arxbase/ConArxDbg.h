@@ -17,8 +17,8 @@
 //                         was stored before stays.
 // After a false result lastError() says what went wrong.
 
-#include "host/db/AcDbDictionary.h"
-#include "host/db/resbuf.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/resbuf.h"
 #include "host/mfc/CString.h"
 #include "host/mfc/CStringArray.h"
 #include "support/arxbase/ArxDbgHandle.h"

@@ -3,7 +3,7 @@
 // dictionary. The entry is a dictionary of its own, made on the first store. Without a
 // database nothing is stored and every load gives no rows.
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "support/arxbase/ConArxDbg.h"
 
 namespace VqData {

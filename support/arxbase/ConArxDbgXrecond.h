@@ -4,7 +4,7 @@
 // built from an object that the caller holds open, it uses that open (an object open for
 // read is upgraded for the moment it takes to make the extension dictionary).
 
-#include "host/db/AcDbObject.h"
+#include "host/db/core/AcDbObject.h"
 #include "support/arxbase/ConArxDbg.h"
 
 namespace VqData {

@@ -1,6 +1,6 @@
 #include "support/arxbase/DrawZx.h"
 
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "support/arxbase/GUtilDb.h"
 
 int CDrawZx::Draw(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, bool closed,

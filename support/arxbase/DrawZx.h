@@ -3,7 +3,7 @@
 // per segment, through two overridable steps. The base draws each straight segment as a
 // line and leaves arc segments to derived classes: its DrawArcSeg draws nothing.
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ge/AcGeArrays.h"
 
 namespace VQE {

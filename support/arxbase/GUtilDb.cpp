@@ -1,7 +1,7 @@
 #include "support/arxbase/GUtilDb.h"
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "support/arxbase/VqLayer.h"
 

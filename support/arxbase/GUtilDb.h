@@ -2,7 +2,7 @@
 // CGUtilDb: appending entities to the current drawing, model space of the host's working
 // database.
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 
 class CGUtilDb {
   public:

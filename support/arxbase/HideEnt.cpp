@@ -1,6 +1,6 @@
 #include "support/arxbase/HideEnt.h"
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 
 namespace VqCls {
 namespace ent {

@@ -2,8 +2,8 @@
 // VqCls::ent::CHideEnt: hides an entity for the guard's life and gives it back the
 // visibility it had at the end. An id that does not open is left alone.
 
-#include "host/db/AcDb.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDb.h"
+#include "host/db/core/AcDbObjectId.h"
 
 namespace VqCls {
 namespace ent {

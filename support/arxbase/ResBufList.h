@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 
 namespace vqarx {
 

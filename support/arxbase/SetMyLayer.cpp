@@ -1,7 +1,7 @@
 #include "support/arxbase/SetMyLayer.h"
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "support/arxbase/VqLayer.h"
 

@@ -3,7 +3,7 @@
 // guard's life, creating it from its parameters when the drawing lacks it, and makes the
 // layer that was current before current again at the end.
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/mfc/CString.h"
 
 class AcDbDatabase;

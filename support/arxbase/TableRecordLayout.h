@@ -11,7 +11,7 @@
 //
 // A table without rows (or without fields) has no record: storing it removes the record.
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgTableData.h"
 

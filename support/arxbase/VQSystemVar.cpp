@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/SystemVariables.h"
 #include "host/rx/adscodes.h"
 

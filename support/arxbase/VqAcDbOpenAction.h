@@ -2,7 +2,7 @@
 // CVqAcDbOpenAction<T>: opens one object of class T (or one derived from it) by id and
 // closes it at the end of its scope at the latest.
 
-#include "host/db/AcDbObject.h"
+#include "host/db/core/AcDbObject.h"
 
 template <class T>
 class CVqAcDbOpenAction {

@@ -1,7 +1,7 @@
 #pragma once
 // VqFun::dat: registration of application names, which extended data needs.
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 namespace VqFun {
 namespace dat {

@@ -1,7 +1,7 @@
 #include "support/arxbase/VqFunEnt.h"
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
 
 namespace VqFun {
 namespace ent {

@@ -3,7 +3,7 @@
 // visibility of drawing objects by id. Each function opens what it needs and closes it
 // again; ids that do not open are skipped, and the result is 1 when every id was handled.
 
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbObjectId.h"
 
 namespace VqFun {
 namespace ent {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbArc.h"
+#include "host/db/entities/AcDbArc.h"
 
 namespace VqFun {
 namespace geo {

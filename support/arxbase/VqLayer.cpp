@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 
 namespace {
 

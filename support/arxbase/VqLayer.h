@@ -2,8 +2,8 @@
 // VqLayer: the layers of a database. Names compare as the layer table compares them
 // (without regard to case). Every function gives 0 (or the null id) for a null database.
 
-#include "host/db/AcCmColor.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcCmColor.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/mfc/CStringArray.h"
 
 class VqLayer {

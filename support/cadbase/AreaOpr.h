@@ -1,7 +1,7 @@
 #pragma once
 // AreaOpr: functions over edge lists and regions.
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CArray.h"
 #include "support/cadbase/GeArea.h"
 #include "support/cadbase/GeBorder.h"

@@ -7,7 +7,7 @@
 // tolerance, see LoopArea.h) and no two of its edges meet except where neighbours join
 // (within the given tolerance of the joint).
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CArray.h"
 #include "support/cadbase/GeBorder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Between lightweight polylines and CGeBorder edge lists, in drawing coordinates.
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CArray.h"
 #include "support/cadbase/GeBorder.h"
 

@@ -5,7 +5,7 @@
 // bulges hold. Points given in the drawing are brought into that plane and back with its
 // normal and elevation.
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/PolyVertices.h"
 
 namespace cadbase {

@@ -8,8 +8,8 @@
 // write given vertices fail, changing nothing, when a coordinate or bulge is not a finite
 // number, which a polyline cannot hold.
 
-#include "host/db/AcDbObjectId.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbObjectId.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace VqPoly {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbLine.h"
 #include "support/cadbase/PolyPointQueries.h"
 #include "support/cadbase/PolylineVertices.h"
 #include "support/cadbase/VqPoly.h"

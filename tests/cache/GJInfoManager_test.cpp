@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cache/CVQDWG_GJInfoManager.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/AcApDocManager.h"
 #include "tests/cache/CacheTestDrawing.h"
 #include "tests/support/HostSession.h"

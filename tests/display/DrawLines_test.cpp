@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/gi/GiRecorder.h"
 #include "tests/display/DrawChecks.h"
 #include "tests/support/HostSession.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "display/CVqGiOpr.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/gi/GiRecorder.h"
 #include "tests/support/HostSession.h"
 

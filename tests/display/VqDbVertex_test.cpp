@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "display/CVqDbVertex.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/ed/Transcript.h"
 #include "host/gi/GiRecorder.h"
 #include "host/rx/AcRxDictionary.h"

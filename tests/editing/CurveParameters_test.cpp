@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry/PolylineShapes.h"
 #include "tests/support/HostSession.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "support/cadbase/GeBorder.h"
 #include "tests/geometry/GeometryDrawing.h"

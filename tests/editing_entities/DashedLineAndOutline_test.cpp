@@ -2,10 +2,10 @@
 
 #include "editing/DashedLine.h"
 #include "editing/OutlineSelection.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "tests/editing_entities/EntityFixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/VqFunEnt.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "host/ed/Transcript.h"
 #include "support/arxbase/GUtilDb.h"
 #include "tests/support/HostSession.h"

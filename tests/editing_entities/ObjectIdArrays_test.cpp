@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "tests/editing_entities/EntityFixture.h"

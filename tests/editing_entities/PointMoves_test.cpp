@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/CVqGeCurve.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editing/GroupFun.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbGroup.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbGroup.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/Transcript.h"
 #include "support/arxbase/GUtilDb.h"

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "editing/CDrawLXLine.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/DbTestHooks.h"
 #include "tests/support/HostSession.h"
 
 namespace {

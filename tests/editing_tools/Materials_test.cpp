@@ -8,10 +8,10 @@
 #include <string>
 
 #include "editing/CMaterailManager.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbMaterial.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbMaterial.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/gi/GiRecorder.h"
 #include "support/projectdb/ConnectManager.h"
 #include "support/projectdb/ProjectVar.h"

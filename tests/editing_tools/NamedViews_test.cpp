@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "editing/VisualStyles.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/Views.h"
 #include "support/arxbase/VQSystemVar.h"

@@ -10,8 +10,8 @@
 
 #include "editing/ViewportConfigurations.h"
 #include "editing/VisualStyles.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/DbTestHooks.h"
 #include "tests/editing_tools/ViewportTables.h"
 #include "tests/support/HostSession.h"
 

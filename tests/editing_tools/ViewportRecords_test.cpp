@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editing/CurrentViewport.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbViewport.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/Transcript.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/Commands.h"
 
 namespace viewtest {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/InputScript.h"
 #include "host/ed/Transcript.h"
 #include "tests/support/HostSession.h"

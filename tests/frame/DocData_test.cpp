@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "tests/support/HostSession.h"
 
 namespace {

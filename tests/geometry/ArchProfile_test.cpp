@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/support/HostSession.h"

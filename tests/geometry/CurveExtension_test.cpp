@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "tests/geometry/GeometryDrawing.h"

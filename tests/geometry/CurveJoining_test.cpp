@@ -7,9 +7,9 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/CVqGeCurve.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/geometry/GeometryDrawing.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/support/HostSession.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEllipse.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEllipse.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/Transcript.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tests/geometry/GeometryDrawing.h"

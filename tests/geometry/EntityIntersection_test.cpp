@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbLine.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "support/cadbase/GeBorder.h"
 #include "tests/geometry/GeometryDrawing.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "support/arxbase/GUtilDb.h"
 
 namespace vqtest {

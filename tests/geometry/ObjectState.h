@@ -1,7 +1,7 @@
 #pragma once
 // Checks on drawing objects for the tests of operations that open them by id.
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "tests/geometry/GeometryDrawing.h"
 

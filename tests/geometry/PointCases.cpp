@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/db/AcDbCircle.h"
+#include "host/db/entities/AcDbCircle.h"
 #include "tests/support/ModelSpaceSvg.h"
 #include "tests/support/OutlineCaseFile.h"
 

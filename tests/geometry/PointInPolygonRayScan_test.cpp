@@ -9,8 +9,8 @@
 
 #include "editing/CurveParameters.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbExtents.h"
-#include "host/db/AcDbXline.h"
+#include "host/db/core/AcDbExtents.h"
+#include "host/db/entities/AcDbXline.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "tests/geometry/PolylineShapes.h"
 #include "tests/support/HostSession.h"

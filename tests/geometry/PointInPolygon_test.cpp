@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "support/projectdb/Timing.h"
 #include "tests/geometry/ObjectState.h"
 #include "tests/geometry/PolylineShapes.h"

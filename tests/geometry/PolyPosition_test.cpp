@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry/ObjectState.h"
 #include "tests/geometry/PolylineShapes.h"

@@ -1,7 +1,7 @@
 // Whether polylines meet other entities and overlap each other, through the loaded module.
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry/ObjectState.h"
 #include "tests/geometry/PolylineShapes.h"

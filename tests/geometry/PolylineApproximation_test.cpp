@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "tests/geometry/GeometryDrawing.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry/PolylineBuilder.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace vqtest {
 

@@ -2,7 +2,7 @@
 // module.
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/geometry/ObjectState.h"
 #include "tests/geometry/PolylineShapes.h"
 #include "tests/support/HostSession.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "tests/support/PolyVertex.h"
 
 namespace vqtest {

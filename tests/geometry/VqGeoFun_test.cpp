@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry/PolylineBuilder.h"
 #include "tests/support/HostSession.h"

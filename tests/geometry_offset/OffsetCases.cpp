@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "host/db/AcDbExtents.h"
+#include "host/db/core/AcDbExtents.h"
 #include "tests/support/ModelSpaceSvg.h"
 #include "tests/support/OutlineCaseFile.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeArrays.h"
 
 namespace vqtest {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/AreaOpr.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry_offset/OffsetCases.h"

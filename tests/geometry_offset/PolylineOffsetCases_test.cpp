@@ -3,7 +3,7 @@
 // the origin and scaled up.
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "tests/geometry_offset/OffsetCases.h"
 #include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/support/HostSession.h"

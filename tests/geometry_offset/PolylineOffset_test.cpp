@@ -5,7 +5,7 @@
 #include <functional>
 #include <random>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/VqPoly.h"
 #include "tests/geometry/GeometryExpect.h"
 #include "tests/geometry_offset/OffsetCases.h"

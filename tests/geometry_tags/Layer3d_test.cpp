@@ -7,8 +7,8 @@
 
 #include "cache/CVqGJLayerCache.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "support/arxbase/VqLayer.h"
 #include "support/projectdb/ConnectManager.h"
 #include "support/projectdb/SampleProject.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/DbTestHooks.h"
-#include "host/db/resbuf.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/DbTestHooks.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/Transcript.h"
 #include "support/arxbase/GUtilDb.h"
 #include "support/arxbase/VqFunDat.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/mfc/CString.h"
 #include "support/arxbase/ArxDbgHandle.h"
 #include "support/arxbase/CadHandles.h"

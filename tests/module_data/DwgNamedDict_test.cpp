@@ -7,8 +7,8 @@
 
 #include "data/CDwgData.h"
 #include "data/CVqDwgNamedDict.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/DbTestHooks.h"
 #include "support/arxbase/ConArxDbgNamedDict.h"
 #include "tests/module_data/DrawingDataTest.h"
 #include "tests/support/HostSession.h"

@@ -11,7 +11,7 @@
 #include "data/CMTJCGraphiGJData.h"
 #include "data/CMTJCGraphiGJDataOp.h"
 #include "data/CMTJCXDataset.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "support/arxbase/ConArxDbgXrecond.h"
 #include "tests/module_data/DrawingDataTest.h"
 #include "tests/support/HostSession.h"

@@ -4,7 +4,7 @@
 
 #include "data/BimDetailParm.h"
 #include "data/BimDetailParmMap.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/CadHandles.h"
 #include "support/baseclass/VqArchiveBase.h"
 #include "support/cadbase/GeBorder.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "shapes/CPolyline_BianInfo.h"
 #include "shapes/CPolyline_VertexInfo.h"

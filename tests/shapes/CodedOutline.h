@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/CString.h"
 
 class CVQ_SpecPolyline;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SampleProjectSession.h"
-#include "host/db/AcDbCircle.h"
+#include "host/db/entities/AcDbCircle.h"
 #include "shapes/CreateEntityPubFun.h"
 #include "support/logicdata/UIFunction.h"
 #include "tests/geometry/GeometryExpect.h"

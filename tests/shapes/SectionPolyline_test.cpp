@@ -7,7 +7,7 @@
 
 #include "CodedOutline.h"
 #include "SampleProjectSession.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "shapes/CreateEntityPubFun.h"
 #include "support/baseclass/Parms.h"
 #include "support/logicdata/UIFunction.h"

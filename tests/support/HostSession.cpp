@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/EditorReset.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/gi/SvgWriter.h"
 
 namespace vqtest {

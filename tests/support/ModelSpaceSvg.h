@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 
 namespace vqtest {
 

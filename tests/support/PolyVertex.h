@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace vqtest {
 

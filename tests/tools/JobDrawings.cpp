@@ -1,9 +1,9 @@
 #include "tests/tools/JobDrawings.h"
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbExtents.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbExtents.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/mfc/Utf8.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 

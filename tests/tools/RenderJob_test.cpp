@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/mfc/Utf8.h"
 #include "tests/tools/JobDrawings.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/DrawingFiles.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/mfc/Utf8.h"
 #include "tools/vqcad/Job.h"
 #include "tools/vqcad/WithModule.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbHandle.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/DrawingFiles.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbHandle.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/Transcript.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbObjectId.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbObjectId.h"
 #include "tools/vqcad/Job.h"
 
 namespace vqcad {

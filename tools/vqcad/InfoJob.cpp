@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/DrawingFiles.h"
-#include "host/db/DrawingSummary.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/files/DrawingFiles.h"
+#include "host/db/files/DrawingSummary.h"
 #include "host/mfc/Utf8.h"
 #include "tools/vqcad/Job.h"
 #include "tools/vqcad/WithModule.h"

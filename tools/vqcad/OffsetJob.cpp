@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/DrawingFiles.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/Transcript.h"

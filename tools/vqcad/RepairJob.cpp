@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "shapes/CSpecPolyline_FixError.h"
 #include "shapes/CVQ_SpecPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/AcDbVisualStyle.h"
-#include "host/db/ObjectAccess.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbVisualStyle.h"
+#include "host/db/core/ObjectAccess.h"
 
 namespace {
 

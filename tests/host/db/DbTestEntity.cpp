@@ -1,7 +1,7 @@
 #include "DbTestEntity.h"
 
-#include "host/db/AcDbDwgFiler.h"
-#include "host/db/AcDbDxfFiler.h"
+#include "host/db/core/AcDbDwgFiler.h"
+#include "host/db/core/AcDbDxfFiler.h"
 #include "host/rx/AcRxClass.h"
 
 namespace vqdbtest {

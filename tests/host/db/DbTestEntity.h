@@ -2,7 +2,7 @@
 // A small curve entity for the database's own tests (the real entity classes live with
 // their own tests): a segment from a start to an end point, parameter 0 to 1.
 
-#include "host/db/AcDbCurve.h"
+#include "host/db/entities/AcDbCurve.h"
 #include "host/ge/AcGePoint3d.h"
 
 namespace vqdbtest {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DbTestEntity.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
 
 namespace vqdbtest {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/ObjectAccess.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/ObjectAccess.h"
 
 namespace {
 

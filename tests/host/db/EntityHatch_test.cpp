@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "host/db/AcDbHatch.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
+#include "host/db/entities/AcDbHatch.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/gi/GiRecorder.h"
 #include "tests/host/db/EntityTestSupport.h"
 

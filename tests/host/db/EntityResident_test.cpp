@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEllipse.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbViewport.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEllipse.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/entities/AcDbViewport.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/gi/GiRecorder.h"
 #include "tests/host/db/EntityTestSupport.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 
 namespace {
 

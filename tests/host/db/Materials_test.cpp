@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbMaterial.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbMaterial.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
 
 namespace {
 

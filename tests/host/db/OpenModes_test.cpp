@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/DbTestHooks.h"
-#include "host/db/ObjectAccess.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/DbTestHooks.h"
+#include "host/db/core/ObjectAccess.h"
 
 namespace {
 

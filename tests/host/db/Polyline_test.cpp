@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "tests/host/db/EntityTestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/rx/adscodes.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "DbTestUtil.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
-#include "host/db/AcDbXrecord.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbXrecord.h"
 
 namespace {
 

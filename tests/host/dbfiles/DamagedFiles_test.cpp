@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "SampleDrawing.h"
-#include "host/db/DrawingFiles.h"
-#include "host/db/DxfDrawingReader.h"
-#include "host/db/DxfDrawingWriter.h"
-#include "host/db/NativeDrawingFile.h"
+#include "host/db/files/DrawingFiles.h"
+#include "host/db/dxf/DxfDrawingReader.h"
+#include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/native/NativeDrawingFile.h"
 
 namespace filestest {
 namespace {

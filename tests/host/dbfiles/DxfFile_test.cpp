@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SampleDrawing.h"
-#include "host/db/DrawingFiles.h"
-#include "host/db/DxfDrawingWriter.h"
+#include "host/db/files/DrawingFiles.h"
+#include "host/db/dxf/DxfDrawingWriter.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {

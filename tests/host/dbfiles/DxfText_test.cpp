@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "host/db/DxfTextReader.h"
-#include "host/db/DxfTextWriter.h"
+#include "host/db/dxf/DxfTextReader.h"
+#include "host/db/dxf/DxfTextWriter.h"
 
 namespace filestest {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "SampleDrawing.h"
-#include "host/db/AcDbMemoryDwgFiler.h"
-#include "host/db/AcDbMemoryDxfFiler.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
 
 namespace filestest {
 namespace {

@@ -4,15 +4,15 @@
 #include <set>
 
 #include "SampleDrawing.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbGroup.h"
-#include "host/db/AcDbHatch.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbPolyline.h"
-#include "host/db/AcDbSymbolTableRecords.h"
-#include "host/db/AcDbXrecord.h"
-#include "host/db/DrawingFiles.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbGroup.h"
+#include "host/db/entities/AcDbHatch.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/entities/AcDbPolyline.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbXrecord.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/rx/AcRxClass.h"
 
 namespace filestest {

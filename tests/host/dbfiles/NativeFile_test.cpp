@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SampleDrawing.h"
-#include "host/db/DrawingFiles.h"
-#include "host/db/NativeDrawingFile.h"
+#include "host/db/files/DrawingFiles.h"
+#include "host/db/native/NativeDrawingFile.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "SampleDrawing.h"
-#include "host/db/DrawingFiles.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbEntity.h"
 
 namespace filestest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleDrawing.h"
-#include "host/db/DrawingSummary.h"
+#include "host/db/files/DrawingSummary.h"
 #include "host/mfc/Utf8.h"
 
 namespace filestest {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Drawing.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/ed/Commands.h"
 #include "host/ed/EntityNames.h"
 #include "host/ed/SelectionSets.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "tests/support/HostSession.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Drawing.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/GrDraw.h"
 #include "host/ed/InputScript.h"

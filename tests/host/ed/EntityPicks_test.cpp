@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Drawing.h"
-#include "host/db/AcDbEntity.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/EntityNames.h"
 #include "host/ed/InputScript.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Drawing.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/resbuf.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/EntityNames.h"
 #include "host/ed/InputScript.h"
 #include "host/ed/SelectionSets.h"

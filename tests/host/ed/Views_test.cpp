@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Drawing.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/Commands.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/Ucs.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "TestDrawables.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/gi/SvgWriter.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/db/AcDbEntity.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbPolyline.h"
 
 namespace vqgitest {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDrawables.h"
-#include "host/db/AcDbCircle.h"
-#include "host/db/AcDbPolyline.h"
+#include "host/db/entities/AcDbCircle.h"
+#include "host/db/entities/AcDbPolyline.h"
 #include "host/gi/GiRecorder.h"
 
 namespace {

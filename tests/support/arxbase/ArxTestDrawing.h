@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
 #include "tests/support/HostSession.h"
 
 namespace arxtest {

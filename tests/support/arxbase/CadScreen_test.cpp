@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/SystemVariables.h"
 #include "host/rx/adscodes.h"
 #include "tests/support/HostSession.h"

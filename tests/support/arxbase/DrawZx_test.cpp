@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/DbTestHooks.h"
 #include "tests/support/arxbase/ArxTestDrawing.h"
 
 namespace {

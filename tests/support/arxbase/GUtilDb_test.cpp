@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/DbTestHooks.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "support/arxbase/VqLayer.h"
 #include "tests/support/arxbase/ArxTestDrawing.h"

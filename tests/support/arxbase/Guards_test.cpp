@@ -2,7 +2,7 @@
 // product's object snap.
 #include <gtest/gtest.h>
 
-#include "host/db/resbuf.h"
+#include "host/db/core/resbuf.h"
 #include "host/ed/InputScript.h"
 #include "host/ed/SystemVariables.h"
 #include "support/arxbase/CloseCmdEcho.h"

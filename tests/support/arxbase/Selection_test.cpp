@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/db/AcDbArc.h"
+#include "host/db/entities/AcDbArc.h"
 #include "host/ed/InputScript.h"
 #include "host/ed/SelectionSets.h"
 #include "host/ed/Transcript.h"

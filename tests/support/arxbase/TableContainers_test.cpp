@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "host/db/AcDbDictionary.h"
-#include "host/db/AcDbXrecord.h"
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbXrecord.h"
+#include "host/db/core/DbTestHooks.h"
 #include "support/arxbase/CadHandles.h"
 #include "support/arxbase/ConArxDbgNamedDict.h"
 #include "support/arxbase/ConArxDbgXrecond.h"

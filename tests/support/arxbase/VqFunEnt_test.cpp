@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/DbTestHooks.h"
+#include "host/db/core/DbTestHooks.h"
 #include "tests/support/arxbase/ArxTestDrawing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "host/db/AcDbArc.h"
+#include "host/db/entities/AcDbArc.h"
 
 namespace {
 

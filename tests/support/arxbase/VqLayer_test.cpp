@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "support/arxbase/SetMyLayer.h"
 #include "support/arxbase/VqFunDat.h"
 #include "tests/support/arxbase/ArxTestDrawing.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "PolyCases.h"
-#include "host/db/AcDbArc.h"
-#include "host/db/AcDbBlockTable.h"
-#include "host/db/AcDbDatabase.h"
-#include "host/db/AcDbLine.h"
+#include "host/db/entities/AcDbArc.h"
+#include "host/db/core/AcDbBlockTable.h"
+#include "host/db/core/AcDbDatabase.h"
+#include "host/db/entities/AcDbLine.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/GeArea.h"
 #include "support/cadbase/VqPoly.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PolyCases.h"
-#include "host/db/AcDbDatabase.h"
+#include "host/db/core/AcDbDatabase.h"
 
 namespace {
 

@@ -1,0 +1,34 @@
+#pragma once
+// Reading an ASCII DXF file (release 12 to 2018) into a database that holds no objects yet.
+//
+// Tables, records, blocks, entities and objects are read through each class's dxfIn. Files
+// of release 12 (no handles, no subclass markers, POLYLINE/VERTEX/SEQEND) are brought into
+// the form of later releases first. Entities and objects of kinds that no registered class
+// reads are skipped and counted; a custom class is found through the file's CLASSES section
+// or its DXF name. Layers and linetypes that entities name but the file does not define are
+// added. Whatever a drawing needs and the file lacks (layer "0", model and paper space, the
+// standard linetypes, the named-object and group dictionaries, ...) is added as well.
+//
+// Objects keep the handles the file gives them. The drawing is first built through the
+// database's operations in a scratch database and then moved under the file's handles
+// (DrawingTransfer.h).
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/db/core/AcDbDatabase.h"
+#include "host/mfc/CString.h"
+
+namespace vqdb {
+
+struct DxfReadReport {
+    CString version;                      // $ACADVER, "AC1009" when the file names none
+    std::map<std::wstring, int> skipped;  // kinds skipped, with their count
+};
+
+// On failure `message` names the line and what was wrong there.
+Acad::ErrorStatus ReadDxfDrawing(AcDbDatabase& database, std::string_view text,
+                                 DxfReadReport& report, CString& message);
+
+}  // namespace vqdb
