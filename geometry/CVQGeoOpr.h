@@ -58,7 +58,7 @@ class VQ_EXPORT CVQGeoOpr {
     // The entity is moved during the test and stays where the last move left it.
     int GetPolyPosition(const AcDbPolyline* polyline, AcDbEntity* entity);
     // The same on a copy of the entity, so the drawing's entity never moves. 0 when the id
-    // does not open or is not a line or arc.
+    // does not open.
     int GetPolyPosition(const AcDbPolyline* polyline, AcDbObjectId entityId);
     // VqPoly::RemoveVertexNotNeed on the polyline, opened for write.
     int RemoveVertexNotNeed(AcDbObjectId polylineId, int mode);

@@ -105,9 +105,6 @@ int CVQGeoOpr::GetPolyPosition(const AcDbPolyline* polyline, AcDbObjectId entity
     if (polyline == nullptr) return kOtherCrossing;
     CVqAcDbOpenAction<AcDbEntity> opened;
     if (opened.OpenObject(entityId, AcDb::kForRead) != Acad::eOk) return kOtherCrossing;
-    if (!opened->isKindOf(AcDbLine::desc()) && !opened->isKindOf(AcDbArc::desc())) {
-        return kOtherCrossing;
-    }
     const std::unique_ptr<AcRxObject> copy(opened->clone());
     opened.CloseAction();
     AcDbEntity* entity = AcDbEntity::cast(copy.get());

@@ -132,18 +132,24 @@ TEST_F(PolyPositionTest, TheIdFormClassifiesACopyAndLeavesTheDrawingsEntity) {
         vqtest::AddToDrawing(new AcDbArc(AcGePoint3d(10, 5, 0), 3, kHalfPi, 3 * kHalfPi));
     const AcDbObjectId circle =
         vqtest::AddToDrawing(new AcDbCircle(AcGePoint3d(30, 30, 0), AcGeVector3d::kZAxis, 2));
+    const AcDbObjectId crossingCircle =
+        vqtest::AddToDrawing(new AcDbCircle(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, 2));
     const AcDbObjectId erased = vqtest::ErasedEntity(new AcDbLine(start, end));
     struct Case {
         AcDbObjectId id;
         int position;
     };
-    const Case cases[] = {{line, 10},  {reversed, -10}, {arc, 100},
-                          {circle, 0}, {erased, 0},     {AcDbObjectId::kNull, 0}};
+    // Circles are classified like any other entity given by pointer: 1 apart from the
+    // square, 0 crossing it.
+    const Case cases[] = {
+        {line, 10},  {reversed, -10},         {arc, 100}, {circle, 1}, {crossingCircle, 0},
+        {erased, 0}, {AcDbObjectId::kNull, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(geo()->GetPolyPosition(square.get(), c.id), c.position);
     }
     EXPECT_EQ(geo()->GetPolyPosition(nullptr, line), 0);
-    for (AcDbObjectId id : {line, reversed, arc, circle}) EXPECT_TRUE(vqtest::IsClosed(id));
+    for (AcDbObjectId id : {line, reversed, arc, circle, crossingCircle})
+        EXPECT_TRUE(vqtest::IsClosed(id));
     AcDbLine* drawn = nullptr;
     ASSERT_EQ(acdbOpenObject(drawn, line, AcDb::kForRead), Acad::eOk);
     EXPECT_TRUE(Near(drawn->startPoint(), start));
