@@ -16,21 +16,23 @@ struct ArchCircle {
 };
 
 // The circle of the arch in the profile plane: through S = (−t, 0) and E = (a − t, b), its
-// centre (0, m) on the y axis and its top (0, m + R) `rise` above S.
+// centre (0, m) on the y axis and its top (0, m + R) `rise` above S. The centre lies on the
+// perpendicular bisector of S and E, m = b / 2 + (a / 2 − t) · a / b, and R = rise − m; with
+// R² = t² + m² that leaves s·t² − 2·rise·t + s·(rise·b − rise²) + a·rise = 0 for s = b / a.
+// The slope keeps its sign, so that a falling span (b < 0) has its top at the rise as well.
 bool FindArchCircle(double a, double b, double rise, ArchCircle& circle) {
     if (b == 0.0) {
         circle.t = a / 2.0;
         circle.m = rise / 2.0 - a * a / (8.0 * rise);
         return true;
     }
-    const double absB = std::fabs(b);
-    const double s = absB / a;
+    const double s = b / a;
     AcGeDoubleArray roots;
-    vqcommon::GetEquationResult(s, -2.0 * rise, s * (rise * absB - rise * rise) + a * rise, roots);
+    vqcommon::GetEquationResult(s, -2.0 * rise, s * (rise * b - rise * rise) + a * rise, roots);
     for (int i = 0; i < roots.length(); ++i) {
         if (roots[i] > 0.0 && roots[i] <= a) {
             circle.t = roots[i];
-            circle.m = absB / 2.0 + (a / 2.0 - circle.t) / s;
+            circle.m = b / 2.0 + (a / 2.0 - circle.t) / s;
             return true;
         }
     }

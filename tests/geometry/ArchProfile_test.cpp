@@ -37,8 +37,8 @@ TEST_F(ArchProfileTest, LevelSpanOfTenWithRiseTwo) {
     EXPECT_NEAR(arch.center().y + arch.radius(), 2.0, 1e-12);
 }
 
-// The arch over a chord that climbs by b along the span a, with the included angle of the
-// bulge: its circle's top must lie `rise` above the lower end.
+// The arch over a chord that climbs (or falls, b < 0) by b along the span a, with the
+// included angle of the bulge: the height of its circle's top above the start.
 double TopAboveStart(double a, double b, double bulge) {
     const double theta = 4 * std::atan(std::fabs(bulge));
     const double chord = std::hypot(a, b);
@@ -49,7 +49,7 @@ double TopAboveStart(double a, double b, double bulge) {
     return centreY + radius;
 }
 
-TEST_F(ArchProfileTest, ClimbingSpansKeepTheirTopAtTheRise) {
+TEST_F(ArchProfileTest, SpansEitherWayKeepTheirTopAtTheRiseAboveTheStart) {
     struct Case {
         AcGePoint3d p1, p2;
         double rise;
@@ -58,6 +58,11 @@ TEST_F(ArchProfileTest, ClimbingSpansKeepTheirTopAtTheRise) {
         {{0, 0, 0}, {6, 8, 2}, 3.0},
         {{0, 0, 5}, {10, 0, 6}, 2.5},
         {{100, 50, 0}, {100, 90, 10}, 15.0},
+        // Falling spans: the top lies the rise above the higher start too.
+        {{0, 0, 0}, {10, 0, -2}, 3.0},
+        {{0, 0, 2}, {6, 8, 0}, 3.0},
+        {{0, 0, 6}, {10, 0, 5}, 0.5},
+        {{100, 50, 10}, {100, 90, 0}, 15.0},
     };
     for (const Case& c : cases) {
         AcDbPolyline out;
@@ -73,7 +78,8 @@ TEST_F(ArchProfileTest, ClimbingSpansKeepTheirTopAtTheRise) {
         EXPECT_TRUE(Near(second, AcGePoint2d(c.p1.distanceTo(c.p2), c.p2.z)));
         EXPECT_LT(bulge, 0.0);
         const double a = c.p1.convert2d().distanceTo(c.p2.convert2d());
-        EXPECT_NEAR(TopAboveStart(a, c.p2.z - c.p1.z, bulge), c.rise, 1e-9);
+        EXPECT_NEAR(TopAboveStart(a, c.p2.z - c.p1.z, bulge), c.rise, 1e-9)
+            << "to (" << c.p2.x << ", " << c.p2.y << ", " << c.p2.z << "), bulge " << bulge;
     }
 }
 
