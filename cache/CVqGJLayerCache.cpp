@@ -52,24 +52,28 @@ void CVqGJLayerCache::EndCache() {
     s_GJLayerInfoMap.clear();
 }
 
-const CVqGJLayerCache::CGJLayerInfo* CVqGJLayerCache::CachedInfo(int comType) {
+const CVqGJLayerCache::CGJLayerInfo& CVqGJLayerCache::CachedInfo(int comType) {
     const auto [entry, isNew] = s_GJLayerInfoMap.emplace(comType, nullptr);
-    if (!isNew) return entry->second;
+    if (!isNew) return *entry->second;
+    // A type that the table does not know keeps the entry's empty names and colours 0.
     auto info = std::make_unique<CGJLayerInfo>();
-    if (Ask2DLayerInfo(comType, info->m_2DLayerName, info->m_2DLayerColor) == 0) return nullptr;
-    Ask3DLayerName(comType, info->m_3DLayerName);
-    Ask3DLayerColor(comType, info->m_3DLayerColor);
+    CString name2D;
+    int color2D = 0;
+    if (Ask2DLayerInfo(comType, name2D, color2D) != 0) {
+        info->m_2DLayerName = name2D;
+        info->m_2DLayerColor = color2D;
+        Ask3DLayerName(comType, info->m_3DLayerName);
+        Ask3DLayerColor(comType, info->m_3DLayerColor);
+    }
     entry->second = info.release();
-    return entry->second;
+    return *entry->second;
 }
 
 template <class Value>
 int CVqGJLayerCache::Answer(int comType, Value& out, Value CGJLayerInfo::*field,
                             int (*askTable)(int, Value&)) {
     if (!s_bCacheOpen) return askTable(comType, out);
-    const CGJLayerInfo* info = CachedInfo(comType);
-    if (info == nullptr) return 0;
-    out = info->*field;
+    out = CachedInfo(comType).*field;
     return 1;
 }
 

@@ -27,8 +27,9 @@ class VQ_EXPORT CVqGJLayerCache {
     static void StartCache();
     static void EndCache();
 
-    // Each gives the type's value and returns 1, or returns 0 with `out` untouched when the
-    // layer information does not know the type.
+    // Each gives the type's value and returns 1. For a type that the layer information does
+    // not know: with the cache closed 0, `out` untouched; with it open 1, an empty name or
+    // colour 0, kept until EndCache.
     static int Get2DLayerName(int comType, CString& name);
     static int Get3DLayerName(int comType, CString& name);
     static int Get2DLayerColor(int comType, int& color);
@@ -38,14 +39,13 @@ class VQ_EXPORT CVqGJLayerCache {
 
   protected:
     static bool s_bCacheOpen;
-    // Owned entries; a type that the table does not know is kept as null, so that it is
-    // not looked up again either.
+    // Owned entries; a type that the table does not know is kept with empty names and
+    // colours 0, so that it is not looked up again either.
     static std::map<int, CGJLayerInfo*> s_GJLayerInfoMap;
 
   private:
-    // The open cache's entry of the type, looked up on its first query; null when the
-    // table does not know the type.
-    static const CGJLayerInfo* CachedInfo(int comType);
+    // The open cache's entry of the type, looked up on its first query.
+    static const CGJLayerInfo& CachedInfo(int comType);
     // The value `field` of the type's entry with the cache open, or the table's answer
     // (`askTable`) with it closed.
     template <class Value>

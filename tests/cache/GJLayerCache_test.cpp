@@ -48,17 +48,29 @@ TEST_F(GJLayerCache, OpenOrClosedItGivesTheTableOfEveryFloor) {
     }
 }
 
-TEST_F(GJLayerCache, ATypeTheTableDoesNotKnowAnswers0OpenOrClosed) {
-    for (bool open : {false, true}) {
-        if (open) CVqGJLayerCache::StartCache();
+TEST_F(GJLayerCache, ATypeTheTableDoesNotKnow) {
+    struct Case {
+        bool open;
+        int results;  // of the four queries
+        const wchar_t* name2D;
+        const wchar_t* name3D;
+        int colour2D, colour3D;
+    };
+    const Case cases[] = {
+        {false, 0, L"untouched", L"untouched", -7, -7},  // the table's own answer
+        {true, 4, L"", L"", 0, 0},                       // the open cache's empty entry
+    };
+    for (const Case& c : cases) {
+        if (c.open) CVqGJLayerCache::StartCache();
         for (int pass = 0; pass < 2; ++pass) {
             const Answers unknown = Ask(999);
-            EXPECT_EQ(unknown.name2D + unknown.name3D + unknown.color2D + unknown.color3D, 0)
-                << "open: " << open;
-            EXPECT_EQ(unknown.layer2D, L"untouched");
-            EXPECT_EQ(unknown.layer3D, L"untouched");
-            EXPECT_EQ(unknown.colour2D, -7);
-            EXPECT_EQ(unknown.colour3D, -7);
+            EXPECT_EQ(unknown.name2D + unknown.name3D + unknown.color2D + unknown.color3D,
+                      c.results)
+                << "open: " << c.open << ", pass " << pass;
+            EXPECT_EQ(unknown.layer2D, c.name2D) << "open: " << c.open;
+            EXPECT_EQ(unknown.layer3D, c.name3D) << "open: " << c.open;
+            EXPECT_EQ(unknown.colour2D, c.colour2D) << "open: " << c.open;
+            EXPECT_EQ(unknown.colour3D, c.colour3D) << "open: " << c.open;
         }
     }
 }
@@ -109,8 +121,9 @@ TEST_F(GJLayerCache, AComponentsColourIsTheColourOfItsType) {
         EXPECT_EQ(other, kPackedIndex2);
         EXPECT_EQ(CVqGJLayerCache::Get3DLayerColor_ComID(1, first), 1);
         EXPECT_EQ(first, static_cast<int>(0xC3000001u)) << "component 1 is a column (101)";
-        EXPECT_EQ(CVqGJLayerCache::Get3DLayerColor_ComID(404, unknown), 0);
-        EXPECT_EQ(unknown, -7);
+        // A component that does not exist has a type the table does not know.
+        EXPECT_EQ(CVqGJLayerCache::Get3DLayerColor_ComID(404, unknown), open ? 1 : 0);
+        EXPECT_EQ(unknown, open ? 0 : -7);
     }
 }
 

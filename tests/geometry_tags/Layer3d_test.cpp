@@ -91,10 +91,23 @@ TEST_F(Layer3d, AnExistingLayerIsLeftAsItIs) {
 }
 
 TEST_F(Layer3d, ATypeTheProjectDoesNotKnowMakesNoLayerButStillReports1) {
-    const int layers = LayerCount();
+    // With the layer cache open the type's entry has an empty name and colour 0; closed,
+    // the table has neither.
+    for (bool cacheOpen : {false, true}) {
+        if (cacheOpen) CVqGJLayerCache::StartCache();
+        const int layers = LayerCount();
+        AcDbObjectId layer;
+        EXPECT_EQ(CVQGeoOpr::Create3dLayer(999, layer, database()), 1) << cacheOpen;
+        EXPECT_EQ(LayerCount(), layers) << "no name, so no layer; cache open: " << cacheOpen;
+    }
+}
+
+TEST_F(Layer3d, WithTheCacheOpenTheTypesLayerGetsTheSameColour) {
+    CVqGJLayerCache::StartCache();
     AcDbObjectId layer;
-    EXPECT_EQ(CVQGeoOpr::Create3dLayer(999, layer, database()), 1);
-    EXPECT_EQ(LayerCount(), layers) << "no name, so no layer";
+    EXPECT_EQ(CVQGeoOpr::Create3dLayer(kBeam, layer, database()), 1);
+    ASSERT_EQ(layer, VqLayer::GetLayerId(database(), kBeamLayer));
+    EXPECT_EQ(LayerColor(layer).colorIndex(), 2);
 }
 
 }  // namespace
