@@ -4,10 +4,11 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
-#include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbIdMapping.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
+#include "host/ed/EntityNames.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/GUtilDb.h"
 #include "support/arxbase/VqFunEnt.h"
@@ -19,13 +20,19 @@ namespace {
 
 enum class ModelSpace { kFound, kNoBlockTable, kNoRecord };
 
+// The model-space record is opened for read, so that a record that cannot be read is not
+// handed on as an owner.
 ModelSpace FindModelSpace(AcDbDatabase* database, AcDbObjectId& id) {
     AcDbBlockTable* table = nullptr;
-    if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
+    if (database == nullptr || database->getBlockTable(table, AcDb::kForRead) != Acad::eOk)
         return ModelSpace::kNoBlockTable;
-    const Acad::ErrorStatus status = table->getAt(ACDB_MODEL_SPACE, id);
+    AcDbBlockTableRecord* record = nullptr;
+    const Acad::ErrorStatus status = table->getAt(ACDB_MODEL_SPACE, record, AcDb::kForRead);
     table->close();
-    return status == Acad::eOk ? ModelSpace::kFound : ModelSpace::kNoRecord;
+    if (status != Acad::eOk) return ModelSpace::kNoRecord;
+    id = record->objectId();
+    record->close();
+    return ModelSpace::kFound;
 }
 
 // The new ids of the pairs that were cloned because they were asked for, in mapping order;
@@ -51,6 +58,15 @@ int CloneObject(AcDbObjectId id, AcDbObjectId& newId) {
     if (CGUtilDb::append(copy.get(), newId) == 0) return RTERROR;
     copy.release()->close();
     return RTNORM;
+}
+
+int CloneObject(const ads_name entity, ads_name newEntity) {
+    AcDbObjectId id;
+    AcDbObjectId newId;
+    if (acdbGetObjectId(id, entity) != RTNORM) return RTERROR;
+    const int result = CloneObject(id, newId);
+    if (result == RTNORM) acdbGetAdsName(newEntity, newId);
+    return result;
 }
 
 void CloneObject(const AcDbObjectIdArray& ids, AcDbObjectIdArray& newIds) {

@@ -5,6 +5,7 @@
 
 #include "frame/VqExport.h"
 #include "host/db/core/AcDbObjectId.h"
+#include "host/db/core/resbuf.h"
 
 class AcDbDatabase;
 
@@ -15,6 +16,9 @@ namespace ent {
 // RTNORM with `newId` set; RTERROR for an id that does not open for read as an entity, a
 // class that cannot be cloned, or an append that fails (the copy is deleted).
 VQ_EXPORT int CloneObject(AcDbObjectId id, AcDbObjectId& newId);
+// The same for an entity named by its entity name; `newEntity` becomes the copy's name.
+// RTERROR, `newEntity` untouched, also for a name that is no entity name.
+VQ_EXPORT int CloneObject(const ads_name entity, ads_name newEntity);
 // Clones each id; the new ids of the clones that succeed are appended, failures skipped.
 VQ_EXPORT void CloneObject(const AcDbObjectIdArray& ids, AcDbObjectIdArray& newIds);
 // Clones in order and stops at the first failure, returning its code (RTNORM when all
@@ -31,7 +35,8 @@ VQ_EXPORT int DeepCloneObject(const AcDbObjectIdArray& ids, AcDbObjectIdArray& n
 VQ_EXPORT int WBlockCloneObjs(AcDbDatabase* source, const AcDbObjectIdArray& ids,
                               AcDbDatabase* target, AcDbObjectIdArray& newIds);
 // The model-space block record of the database: 1 with `id` set, or 0 with the alert
-// "Error getting BlockTable of DWG" or "Error getting model space of DWG".
+// "Error getting BlockTable of DWG" (also for a null database) or "Error getting model
+// space of DWG" when the block table or the record cannot be opened for read.
 VQ_EXPORT int GetRecordOwnerId(AcDbDatabase* database, AcDbObjectId& id);
 
 }  // namespace ent

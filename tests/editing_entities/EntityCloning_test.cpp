@@ -4,9 +4,10 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
-#include "host/db/entities/AcDbLine.h"
 #include "host/db/core/DbTestHooks.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/ed/AcDbHostApplicationServices.h"
+#include "host/ed/EntityNames.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/VqFunEnt.h"
 #include "tests/editing_entities/EntityFixture.h"
@@ -59,6 +60,33 @@ TEST_F(EntityCloning, CloneObjectFailures) {
     EXPECT_EQ(VqFun::ent::CloneObject(line, copy), RTERROR);
     vqdb::testhooks::RefuseAppends(database(), Acad::eOk);
     EXPECT_EQ(ModelSpaceCount(*database()), 1);
+}
+
+TEST_F(EntityCloning, CloneObjectByEntityName) {
+    const AcDbObjectId line = AddLine(AcGePoint3d(0, 0, 0), AcGePoint3d(7, 0, 0));
+    ads_name name;
+    ASSERT_EQ(acdbGetAdsName(name, line), RTNORM);
+    ads_name copyName = {0, 0};
+    ASSERT_EQ(VqFun::ent::CloneObject(name, copyName), RTNORM);
+    AcDbObjectId copy;
+    ASSERT_EQ(acdbGetObjectId(copy, copyName), RTNORM);
+    EXPECT_NE(copy, line);
+    EXPECT_EQ(EndOf(copy), AcGePoint3d(7, 0, 0));
+    EXPECT_EQ(ModelSpaceCount(*database()), 2);
+
+    // Failures leave the given name alone.
+    ads_name layerName;
+    ASSERT_EQ(acdbGetAdsName(layerName, database()->layerZero()), RTNORM);
+    const ads_name noName = {0, 0};
+    const ads_name setLikeName = {12345, 99};
+    const std::int64_t* const givens[] = {layerName, noName, setLikeName};
+    for (const std::int64_t* given : givens) {
+        ads_name untouched = {-1, -1};
+        EXPECT_EQ(VqFun::ent::CloneObject(given, untouched), RTERROR);
+        EXPECT_EQ(untouched[0], -1);
+        EXPECT_EQ(untouched[1], -1);
+    }
+    EXPECT_EQ(ModelSpaceCount(*database()), 2);
 }
 
 TEST_F(EntityCloning, ArraysSkipOrStopAtFailures) {
@@ -145,6 +173,24 @@ TEST_F(EntityCloning, WBlockCloneFailuresKeepTheOutput) {
     EXPECT_EQ(VqFun::ent::WBlockCloneObjs(database(), Ids({a}), &target, copies), 0);
     vqdb::testhooks::AllowOpen(blockTable);
     EXPECT_EQ(Alerts(), (std::vector<std::wstring>(2, L"Error getting BlockTable of DWG")));
+}
+
+TEST_F(EntityCloning, AModelSpaceThatDoesNotOpenIsReported) {
+    const AcDbObjectId a = AddLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0));
+    AcDbDatabase target;
+    AcDbObjectIdArray copies = Ids({a});
+    vqdb::testhooks::RefuseOpen(target.modelSpaceId());
+    AcDbObjectId owner;
+    EXPECT_EQ(VqFun::ent::GetRecordOwnerId(&target, owner), 0);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(VqFun::ent::WBlockCloneObjs(database(), Ids({a}), &target, copies), 0);
+    vqdb::testhooks::AllowOpen(target.modelSpaceId());
+    EXPECT_EQ(copies, Ids({a}));
+    EXPECT_EQ(ModelSpaceCount(target), 0);
+    EXPECT_EQ(VqFun::ent::GetRecordOwnerId(nullptr, owner), 0);
+    EXPECT_EQ(Alerts(), (std::vector<std::wstring>{L"Error getting model space of DWG",
+                                                   L"Error getting model space of DWG",
+                                                   L"Error getting BlockTable of DWG"}));
 }
 
 }  // namespace
