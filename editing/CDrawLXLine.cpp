@@ -5,11 +5,10 @@
 #include "host/db/entities/AcDbArc.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "support/arxbase/GUtilDb.h"
-#include "support/cadbase/VqCommonGeometry.h"
 
 VQE::EDrawRet_T CDrawLXLine::DrawArcSeg(const AcGePoint3d& start, const AcGePoint3d& end,
                                         double bulge, AcDbObjectId& id) {
-    if (vqcommon::CompareDbl(bulge, 0.0) == 0) return VQE::kDrawNothing;
+    if (IsStraight(bulge)) return VQE::kDrawNothing;
     const bool counterClockwise = bulge > 0.0;
     if (!counterClockwise && !(bulge < 0.0)) return VQE::kDrawNothing;  // not a number
 

@@ -15,7 +15,7 @@ class VQ_EXPORT CDrawLXLine : public CDrawZx {
     // Appends the arc from `start` to `end` (x and y only) whose bulge is the tangent of a
     // quarter of its included angle: counter-clockwise about +z for a positive bulge,
     // clockwise (normal (0, 0, -1)) for a negative one. kDrawNothing, with nothing
-    // appended, for a bulge that is 0 within the library tolerance or not a number, for
+    // appended, for a straight bulge (IsStraight) or one that is not a number, for
     // points that make no arc, and when the drawing refuses the arc.
     VQE::EDrawRet_T DrawArcSeg(const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
                                AcDbObjectId& id) override;

@@ -2,6 +2,7 @@
 
 #include "host/db/entities/AcDbLine.h"
 #include "support/arxbase/GUtilDb.h"
+#include "support/cadbase/VqCommonGeometry.h"
 
 int CDrawZx::Draw(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, bool closed,
                   AcDbObjectIdArray& ids) {
@@ -14,7 +15,7 @@ int CDrawZx::Draw(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges,
         const double bulge = i < bulges.length() ? bulges[i] : 0.0;
         AcDbObjectId id;
         const VQE::EDrawRet_T result =
-            bulge == 0.0 ? DrawLineSeg(start, end, id) : DrawArcSeg(start, end, bulge, id);
+            IsStraight(bulge) ? DrawLineSeg(start, end, id) : DrawArcSeg(start, end, bulge, id);
         if (result == VQE::kDrawDone) {
             ids.append(id);
             ++drawn;
@@ -22,6 +23,8 @@ int CDrawZx::Draw(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges,
     }
     return drawn;
 }
+
+bool CDrawZx::IsStraight(double bulge) { return vqcommon::CompareDbl(bulge, 0.0) == 0; }
 
 VQE::EDrawRet_T CDrawZx::DrawArcSeg(const AcGePoint3d&, const AcGePoint3d&, double, AcDbObjectId&) {
     return VQE::kDrawNothing;

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "editing/CDrawLXLine.h"
-#include "host/db/entities/AcDbArc.h"
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/DbTestHooks.h"
+#include "host/db/entities/AcDbArc.h"
 #include "tests/support/HostSession.h"
 
 namespace {
@@ -141,8 +141,6 @@ TEST_F(DrawLXLine, DrawsNothingWhereThereIsNoArc) {
         AcGePoint3d end;
         double bulge;
     } cases[] = {
-        {"bulge within the library tolerance of 0", {2, 0, 0}, 1e-12},
-        {"negative bulge within the tolerance", {2, 0, 0}, -1e-12},
         {"bulge not a number", {2, 0, 0}, std::numeric_limits<double>::quiet_NaN()},
         {"start and end at one point", {0, 0, 7}, 1.0},
     };
@@ -158,6 +156,33 @@ TEST_F(DrawLXLine, AnArcTheDrawingRefusesIsNotReportedAsDrawn) {
     EXPECT_EQ(DrawSegment(AcGePoint3d::kOrigin, AcGePoint3d(2, 0, 0), 1.0).length(), 0);
     vqdb::testhooks::RefuseAppends(database(), Acad::eOk);
     EXPECT_EQ(EntityCount(), 0u);
+}
+
+// Whether a segment is drawn as a line or an arc is one decision: a bulge within the
+// library tolerance of 0 is straight, so every segment of the path is drawn.
+TEST_F(DrawLXLine, ATriangleWithANearlyStraightFirstSegmentDrawsAllThree) {
+    const struct {
+        double bulge;
+        bool arc;
+    } cases[] = {{0.0, false},  {-0.0, false}, {1e-12, false}, {-1e-12, false},
+                 {1e-6, false}, {1e-5, true},  {-1e-5, true}};
+    for (const auto& c : cases) {
+        AcGePoint3dArray points;
+        points.append(AcGePoint3d(0, 0, 0));
+        points.append(AcGePoint3d(10, 0, 0));
+        points.append(AcGePoint3d(0, 10, 0));
+        AcGeDoubleArray bulges;
+        bulges.append(c.bulge);
+        bulges.append(0.0);
+        bulges.append(0.0);
+        AcDbObjectIdArray ids;
+        EXPECT_EQ(m_drawer.Draw(points, bulges, true, ids), 3) << "bulge " << c.bulge;
+        ASSERT_EQ(ids.length(), 3) << "bulge " << c.bulge;
+        AcDbEntity* first = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(first, ids[0], AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(AcDbArc::cast(first) != nullptr, c.arc) << "bulge " << c.bulge;
+        first->close();
+    }
 }
 
 TEST_F(DrawLXLine, StraightSegmentsStayLinesOfTheBaseDrawer) {
