@@ -26,17 +26,6 @@ struct Box {
     }
 };
 
-// Drawing units per pixel in the current view.
-double UnitsPerPixel() {
-    resbuf viewSize{};
-    resbuf screenSize{};
-    if (acedGetVar(L"VIEWSIZE", &viewSize) != RTNORM ||
-        acedGetVar(L"SCREENSIZE", &screenSize) != RTNORM || screenSize.resval.rpoint[1] <= 0.0) {
-        return 0.0;
-    }
-    return viewSize.resval.rreal / screenSize.resval.rpoint[1];
-}
-
 // The window's edges lie at z = 0, where the drawings' plane geometry lies.
 bool CrossesEdges(const AcDbEntity& entity, const Box& box) {
     const AcGePoint3d corners[4] = {{box.minX, box.minY, 0.0},
@@ -70,8 +59,21 @@ bool IsNear(const AcDbEntity& entity, const AcGePoint3d& point, double reach) {
 
 }  // namespace
 
+double PickAperture() {
+    resbuf pickBox{};
+    resbuf viewSize{};
+    resbuf screenSize{};
+    if (acedGetVar(L"PICKBOX", &pickBox) != RTNORM ||
+        acedGetVar(L"VIEWSIZE", &viewSize) != RTNORM ||
+        acedGetVar(L"SCREENSIZE", &screenSize) != RTNORM || !(screenSize.resval.rpoint[1] > 0.0)) {
+        return 0.0;
+    }
+    return std::max<short>(pickBox.resval.rint, 0) * viewSize.resval.rreal /
+           screenSize.resval.rpoint[1];
+}
+
 AcDbObjectId EntityAt(const AcGePoint3d& point) {
-    const double reach = kPickBoxPixels * UnitsPerPixel();
+    const double reach = PickAperture();
     const AcDbObjectIdArray shown =
         vqgi::ShownModelSpaceEntities(acdbHostApplicationServices()->workingDatabase());
     for (int i = shown.length() - 1; i >= 0; --i) {

@@ -9,8 +9,10 @@
 
 namespace vqed {
 
-// The pick box is this many pixels from its centre to its edge.
-constexpr int kPickBoxPixels = 3;
+// The pick box's reach from its centre to its edge in drawing units at the current view's
+// scale: PICKBOX pixels times VIEWSIZE over the viewport's height in pixels (SCREENSIZE).
+// 0 when the view cannot be read.
+double PickAperture();
 
 // The entity under the pick box at the point, the one made last when several are; null
 // when there is none.

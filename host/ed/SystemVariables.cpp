@@ -46,6 +46,7 @@ std::map<std::wstring, Variable> Defaults() {
         {L"VIEWCTR", Point(RT3DPOINT, 0.0, 0.0, true)},
         {L"VIEWSIZE", Real(100.0, true)},
         {L"SCREENSIZE", Point(RTPOINT, 800.0, 600.0, true)},
+        {L"PICKBOX", Short(3)},
         {L"LASTPOINT", Point(RT3DPOINT, 0.0, 0.0, false)},
         {L"CMDECHO", Short(1)},
     };

@@ -5,6 +5,7 @@
 //   VIEWCTR     3D point (0, 0, 0)  centre of the current view (read-only)
 //   VIEWSIZE    real     100        height of the current view (read-only)
 //   SCREENSIZE  2D point (800, 600) size of the current viewport in pixels (read-only)
+//   PICKBOX     short    3          pick box from its centre to its edge, in pixels
 //   LASTPOINT   3D point (0, 0, 0)  the last point given at a prompt
 //   CMDECHO     short    1          command echo
 

@@ -75,9 +75,10 @@ int BreakPlToLineAndArc(AcDbObjectId polyId, AcDbObjectIdArray& ids, bool eraseS
 // The same without erasing, one entity for every segment in segment order (a zero-length line
 // for a segment whose ends meet), so that edge i is segment i; `edges` is replaced.
 int ExplorePoly(AcDbObjectId polyId, AcDbObjectIdArray& edges);
-// The index of the segment on which the point lies (the first of two at a vertex), -1 when
-// it lies on none or `polyId` is no polyline; `closest` becomes the nearest point of the
-// polyline.
+// The index of the segment nearest the point (the first of two at a vertex) when the point
+// lies within the host's pick aperture of the polyline (the pick box at the current view's
+// scale, at least the library tolerance), as a pick does; -1 when it lies farther off or
+// `polyId` is no polyline. `closest` becomes the nearest point of the polyline.
 int GetPtIndex(AcDbObjectId polyId, const AcGePoint3d& point, AcGePoint3d& closest);
 
 }  // namespace VqPoly

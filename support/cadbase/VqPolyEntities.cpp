@@ -1,11 +1,13 @@
 // The VqPoly functions that work on polylines in a drawing by their ids.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "host/db/entities/AcDbArc.h"
 #include "host/db/core/AcDbBlockTable.h"
+#include "host/db/entities/AcDbArc.h"
 #include "host/db/entities/AcDbLine.h"
+#include "host/ed/ScreenSelection.h"
 #include "support/cadbase/PolyPointQueries.h"
 #include "support/cadbase/PolylineVertices.h"
 #include "support/cadbase/VqPoly.h"
@@ -90,7 +92,9 @@ int GetPtIndex(AcDbObjectId polyId, const AcGePoint3d& point, AcGePoint3d& close
         cadbase::FindNearestEdge(poly, cadbase::ToPlane(*polyline.get(), point));
     if (nearest.edge < 0) return -1;
     closest = cadbase::ToDrawing(*polyline.get(), nearest.point);
-    return nearest.distance <= vqcommon::kLibraryTolerance ? nearest.edge : -1;
+    // A pick lands off the curve, within the pick box of it.
+    const double reach = std::max(vqcommon::kLibraryTolerance, vqed::PickAperture());
+    return nearest.distance <= reach ? nearest.edge : -1;
 }
 
 }  // namespace VqPoly

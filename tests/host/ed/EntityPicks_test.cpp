@@ -5,6 +5,8 @@
 #include "host/ed/EditorInput.h"
 #include "host/ed/EntityNames.h"
 #include "host/ed/InputScript.h"
+#include "host/ed/ScreenSelection.h"
+#include "host/ed/SystemVariables.h"
 #include "host/ed/Transcript.h"
 #include "host/rx/adscodes.h"
 #include "tests/support/HostSession.h"
@@ -62,6 +64,33 @@ TEST_F(EntityPicks, APointPicksTheEntityUnderThePickBox) {
     acdbGetObjectId(id, picked);
     EXPECT_EQ(id, upper);
     EXPECT_EQ(acedEntSel(L"", picked, at), RTERROR);  // empty space
+}
+
+TEST_F(EntityPicks, ThePickBoxFollowsPickboxAndTheViewsScale) {
+    vqedtest::AddLine(database(), {0, 0, 0}, {10, 0, 0});
+    struct Case {
+        short pickBox;
+        double viewSize;
+        double aperture;  // drawing units
+    };
+    const Case cases[] = {{3, 100, 0.5}, {6, 100, 1.0}, {3, 1200, 6.0}, {0, 100, 0.0}};
+    for (const Case& c : cases) {
+        resbuf value{};
+        value.restype = RTSHORT;
+        value.resval.rint = c.pickBox;
+        ASSERT_EQ(acedSetVar(L"PICKBOX", &value), RTNORM);
+        value.restype = RTREAL;
+        value.resval.rreal = c.viewSize;
+        ASSERT_TRUE(vqed::SetSystemVariable(L"VIEWSIZE", value));
+        EXPECT_DOUBLE_EQ(vqed::PickAperture(), c.aperture);
+        vqed::ClearInput();
+        vqed::QueuePoint(AcGePoint3d(5, 0.99 * c.aperture, 0));
+        vqed::QueuePoint(AcGePoint3d(5, 1.01 * c.aperture + 1e-9, 0));
+        ads_name picked;
+        ads_point at;
+        EXPECT_EQ(acedEntSel(L"", picked, at), RTNORM) << "PICKBOX " << c.pickBox;
+        EXPECT_EQ(acedEntSel(L"", picked, at), RTERROR) << "PICKBOX " << c.pickBox;
+    }
 }
 
 TEST_F(EntityPicks, PickOfAnErasedEntityFindsNothing) {
