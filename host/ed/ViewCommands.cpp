@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "host/db/core/AcDbDatabase.h"
-#include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbEntity.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/Commands.h"
@@ -29,18 +29,6 @@ resbuf Point(short type, double x, double y, double z = 0.0) {
     value.resval.rpoint[1] = y;
     value.resval.rpoint[2] = z;
     return value;
-}
-
-// The live records of the table with that name, in table order.
-std::vector<AcDbObjectId> RecordsNamed(const AcDbViewportTable& table, const wchar_t* name) {
-    std::vector<AcDbObjectId> found;
-    for (const AcDbObjectId& id : table.recordIds()) {
-        AcDbViewportTableRecord* record = nullptr;
-        if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
-        if (CString(record->name()).CompareNoCase(name) == 0) found.push_back(id);
-        record->close();
-    }
-    return found;
 }
 
 // The screen shows one viewport per record, numbered from 2 in table order, the first
@@ -69,14 +57,14 @@ int RestoreConfiguration(const std::wstring& name) {
     if (database == nullptr || database->getViewportTable(table, AcDb::kForWrite) != Acad::eOk) {
         return RTERROR;
     }
-    const std::vector<AcDbObjectId> saved = RecordsNamed(*table, name.c_str());
+    const std::vector<AcDbObjectId> saved = ViewportRecordsNamed(*table, name.c_str());
     if (saved.empty()) {
         table->close();
         acutPrintf(L"\nCannot find viewport configuration %s.\n", name.c_str());
         return RTERROR;
     }
     if (CString(name.c_str()).CompareNoCase(L"*Active") != 0) {
-        for (const AcDbObjectId& id : RecordsNamed(*table, L"*Active")) {
+        for (const AcDbObjectId& id : ViewportRecordsNamed(*table, L"*Active")) {
             AcDbViewportTableRecord* active = nullptr;
             if (acdbOpenObject(active, id, AcDb::kForWrite) != Acad::eOk) continue;
             active->erase();
@@ -95,7 +83,7 @@ int RestoreConfiguration(const std::wstring& name) {
             copy.release()->close();
         }
     }
-    const std::vector<AcDbObjectId> active = RecordsNamed(*table, L"*Active");
+    const std::vector<AcDbObjectId> active = ViewportRecordsNamed(*table, L"*Active");
     table->close();
     ShowConfiguration(active);
     return RTNORM;

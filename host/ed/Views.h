@@ -12,6 +12,7 @@
 #include "host/rx/AcadErrorStatus.h"
 
 class AcDbDatabase;
+class AcDbViewportTable;
 class AcDbViewTableRecord;
 class AcDbViewport;
 
@@ -20,7 +21,12 @@ bool acgsGetViewportInfo(int number, int& left, int& bottom, int& right, int& to
 // The graphics view of a screen viewport, made when missing if `createIfNone`; null when the
 // screen has no viewport of that number or it has no view and none is to be made.
 AcGsView* acgsGetGsView(int number, bool createIfNone);
-// Applies the view's settings to the viewport; false for an unknown viewport or a null view.
+// Shows in the viewport the whole of the view's rectangle (its corners in display
+// coordinates of the current view), as a zoom to a window does: the viewport's view gets
+// that centre and the height that fits the rectangle in the viewport's window. For the
+// current viewport VIEWCTR and VIEWSIZE change; the working database's "*Active" record of
+// the viewport follows. False, with nothing changed, for an unknown viewport, a null view,
+// a rectangle that spans nothing or a current view that cannot be read.
 bool acgsSetViewParameters(int number, const AcGsView* view, bool regenerate, bool rescale,
                            bool sync);
 // Makes a named view current (VIEWCTR and VIEWSIZE follow it); eNullObjectPointer for a
@@ -55,9 +61,13 @@ void SetScreenViewport(int number, int left, int bottom, int right, int top);
 void RemoveScreenViewport(int number);
 // No screen viewports (and no graphics views) until new ones are set.
 void ResetScreenViewports();
-// Makes a viewport current: CVPORT, and SCREENSIZE when the screen has that viewport.
+// Makes a viewport current: CVPORT, and SCREENSIZE when the screen has that viewport; the
+// view (VIEWCTR, VIEWSIZE) becomes the one last shown in it, if it was ever left.
 void MakeScreenViewportCurrent(int number);
 void SetCurrentLayoutViewport(AcDbDatabase* database, AcDbObjectId viewportId);
 void RecordViewCall(const ViewCall& call);
+// The live records of the viewport table with that name (letter case ignored), in table
+// order.
+std::vector<AcDbObjectId> ViewportRecordsNamed(const AcDbViewportTable& table, const wchar_t* name);
 
 }  // namespace vqed

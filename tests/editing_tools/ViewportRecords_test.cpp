@@ -8,8 +8,8 @@
 
 #include "editing/CurrentViewport.h"
 #include "host/db/core/AcDbBlockTable.h"
-#include "host/db/entities/AcDbViewport.h"
 #include "host/db/core/DbTestHooks.h"
+#include "host/db/entities/AcDbViewport.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/Transcript.h"
@@ -215,6 +215,47 @@ TEST_F(CurrentViewport, SetCurrentViewportSizeGivesTheViewItsDisplayCorners) {
 
     EXPECT_EQ(ViewportFun::SetCurrentViewportSize(7, AcGePoint3d(0, 0, 0), 20, 10), 0);
     EXPECT_EQ(vqed::ViewCalls().size(), 1u);
+}
+
+// What the module reads back after setting the view is the new view: the whole of the
+// asked width and height, in the 800 × 600 viewport's aspect.
+TEST_F(CurrentViewport, TheViewReadBackIsTheViewSet) {
+    struct Case {
+        AcGePoint3d centre;
+        double width, height;
+        double shownWidth, shownHeight;
+    };
+    const Case cases[] = {
+        {{10, 5, 0}, 20, 10, 20, 15},     // wider than the window: the width fits
+        {{-40, 300, 0}, 40, 60, 80, 60},  // taller: the height fits
+        {{1000, 2000, 0}, 400, 300, 400, 300},
+        {{0, 0, 0}, 8000, 6000, 8000, 6000},  // a view larger than the one before
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(ViewportFun::SetCurrentViewportSize(2, c.centre, c.width, c.height), 1);
+        AcGePoint2d centre;
+        double width = 0.0, height = 0.0;
+        ViewportFun::GetCurViewportInfo(centre, width, height);
+        EXPECT_NEAR(centre.x, c.centre.x, 1e-9) << c.width << " x " << c.height;
+        EXPECT_NEAR(centre.y, c.centre.y, 1e-9) << c.width << " x " << c.height;
+        EXPECT_NEAR(width, c.shownWidth, 1e-9) << c.width << " x " << c.height;
+        EXPECT_NEAR(height, c.shownHeight, 1e-9) << c.width << " x " << c.height;
+
+        AcDbObjectId active;
+        ASSERT_EQ(ViewportFun::GetCurrentViewId(database(), active), 1);
+        ASSERT_EQ(ViewportFun::GetViewportInfo(active, centre, width, height), 1);
+        EXPECT_NEAR(centre.x, c.centre.x, 1e-9) << "the active record";
+        EXPECT_NEAR(centre.y, c.centre.y, 1e-9) << "the active record";
+        EXPECT_NEAR(width, c.shownWidth, 1e-9) << "the active record";
+        EXPECT_NEAR(height, c.shownHeight, 1e-9) << "the active record";
+    }
+    // A view of no size is refused and the view stays.
+    EXPECT_EQ(ViewportFun::SetCurrentViewportSize(2, AcGePoint3d(5, 5, 0), 0, 0), 0);
+    AcGePoint2d centre;
+    double width = 0.0, height = 0.0;
+    ViewportFun::GetCurViewportInfo(centre, width, height);
+    EXPECT_TRUE(centre.isEqualTo(AcGePoint2d(0, 0)));
+    EXPECT_DOUBLE_EQ(height, 6000);
 }
 
 TEST_F(CurrentViewport, TheActiveRecordIsTheCurrentTiledView) {

@@ -9,6 +9,7 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/ed/Commands.h"
+#include "host/ed/EditorReset.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/Ucs.h"
 #include "host/rx/adscodes.h"
@@ -91,6 +92,8 @@ TEST_F(Views, GraphicsViewsAndViewCallsAreKept) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(acgsGetGsView(2, false), view);
     EXPECT_EQ(acgsGetGsView(5, true), nullptr);  // no such viewport
+    EXPECT_FALSE(acgsSetViewParameters(2, view, true, true, false)) << "a view spanning nothing";
+    view->setViewport(AcGePoint2d(100, 100), AcGePoint2d(500, 400));
     EXPECT_TRUE(acgsSetViewParameters(2, view, true, true, false));
     EXPECT_FALSE(acgsSetViewParameters(2, nullptr, true, true, false));
 
@@ -110,10 +113,66 @@ TEST_F(Views, GraphicsViewsAndViewCallsAreKept) {
     EXPECT_EQ(acedSetCurrentVPort(0), Acad::eInvalidInput);
     EXPECT_EQ(acedSetCurrentVPort(4), Acad::eOk);
     const std::vector<vqed::ViewCall>& calls = vqed::ViewCalls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[2].function, L"acedSetCurrentView");
-    EXPECT_EQ(calls[2].name, L"PLAN");
-    EXPECT_EQ(calls[3].number, 4);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[3].function, L"acedSetCurrentView");
+    EXPECT_EQ(calls[3].name, L"PLAN");
+    EXPECT_EQ(calls[4].number, 4);
+}
+
+// The graphics view's rectangle, in pixels of the current view (VIEWCTR (0, 0), VIEWSIZE
+// 100 over 600 pixels: 6 pixels a unit, the centre at (400, 300)), is what the viewport
+// shows next, the whole of it: a rectangle wider than the window's aspect sets the height
+// that fits its width.
+TEST_F(Views, SetViewParametersShowsTheViewsRectangle) {
+    struct Case {
+        AcGePoint2d low, high;
+        AcGePoint3d centre;
+        double size;
+    };
+    const Case cases[] = {
+        {{400, 300}, {520, 360}, {10, 5, 0}, 15},  // 20 × 10 units: 20 wide fits in 15
+        {{100, 0}, {700, 600}, {0, 0, 0}, 100},    // the view as it is
+        {{0, 300}, {400, 600}, {-33.333333333333336, 25, 0}, 50},  // the upper-left quarter
+        {{520, 360}, {400, 300}, {10, 5, 0}, 15},  // corners given the other way round
+    };
+    for (const Case& c : cases) {
+        vqed::ResetEditor();
+        AcGsView* view = acgsGetGsView(2, true);
+        ASSERT_NE(view, nullptr);
+        view->setViewport(c.low, c.high);
+        ASSERT_TRUE(acgsSetViewParameters(2, view, true, true, false));
+        resbuf value{};
+        acedGetVar(L"VIEWCTR", &value);
+        EXPECT_NEAR(value.resval.rpoint[0], c.centre.x, 1e-9);
+        EXPECT_NEAR(value.resval.rpoint[1], c.centre.y, 1e-9);
+        acedGetVar(L"VIEWSIZE", &value);
+        EXPECT_NEAR(value.resval.rreal, c.size, 1e-9);
+    }
+}
+
+TEST_F(Views, AViewportKeepsItsViewWhileAnotherIsCurrent) {
+    vqed::SetScreenViewport(3, 400, 0, 800, 600);  // 400 × 600 pixels
+    AcGsView* view = acgsGetGsView(3, true);
+    ASSERT_NE(view, nullptr);
+    // 20 × 10 units of the current view round (10, 5); in the narrower window 20 wide needs
+    // a height of 30.
+    view->setViewport(AcGePoint2d(400, 300), AcGePoint2d(520, 360));
+    ASSERT_TRUE(acgsSetViewParameters(3, view, true, true, false));
+    resbuf value{};
+    acedGetVar(L"VIEWSIZE", &value);
+    EXPECT_DOUBLE_EQ(value.resval.rreal, 100) << "viewport 2 is still current";
+    ASSERT_EQ(acedSetCurrentVPort(3), Acad::eOk);
+    acedGetVar(L"VIEWCTR", &value);
+    EXPECT_NEAR(value.resval.rpoint[0], 10, 1e-9);
+    EXPECT_NEAR(value.resval.rpoint[1], 5, 1e-9);
+    acedGetVar(L"VIEWSIZE", &value);
+    EXPECT_NEAR(value.resval.rreal, 30, 1e-9);
+    ASSERT_EQ(acedSetCurrentVPort(2), Acad::eOk);
+    acedGetVar(L"VIEWSIZE", &value);
+    EXPECT_DOUBLE_EQ(value.resval.rreal, 100) << "viewport 2 shows its own view again";
+    ASSERT_EQ(acedSetCurrentVPort(3), Acad::eOk);
+    acedGetVar(L"VIEWSIZE", &value);
+    EXPECT_NEAR(value.resval.rreal, 30, 1e-9);
 }
 
 TEST_F(Views, UcsConversionsAndAngles) {
