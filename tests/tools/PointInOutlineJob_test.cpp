@@ -23,17 +23,24 @@ const std::vector<Outline> kOutlines = {
     {{{0, 0}, {300, 300}}, false},
 };
 
-// A ring of radius 10 round (1000, 0) with a vertex every 0.4 units: every ray from its
-// centre crosses it within 1 of a vertex, so the module's ray test gives no answer there.
-Outline DenseRing() {
+// A ring round `centre` with a vertex every `spacing` along it, each segment a chord or,
+// with `arcs`, an arc of the circle. With vertices closer than 1, every ray from inside
+// crosses it within 1 of a vertex, so the module's ray test gives no answer there.
+Outline DenseRing(AcGePoint2d centre, double radius, double spacing, bool arcs = false,
+                  bool clockwise = false) {
     Outline ring;
-    const int count = 160;
+    const int count = static_cast<int>(std::lround(2.0 * kPi * radius / spacing));
+    const double step = (clockwise ? -2.0 : 2.0) * kPi / count;
     for (int i = 0; i < count; ++i) {
-        const double angle = 2.0 * kPi * i / count;
-        ring.vertices.push_back({1000.0 + 10.0 * std::cos(angle), 10.0 * std::sin(angle)});
+        const double angle = step * i;
+        ring.vertices.push_back({centre.x + radius * std::cos(angle),
+                                 centre.y + radius * std::sin(angle),
+                                 arcs ? std::tan(step / 4.0) : 0.0});
     }
     return ring;
 }
+
+Outline DenseRing() { return DenseRing(AcGePoint2d(1000, 0), 10, 2.0 * kPi * 10 / 160); }
 
 class PointInOutlineJob : public vqtest::JobTest {
   protected:
@@ -93,17 +100,148 @@ TEST_F(PointInOutlineJob, OnlyTheOutlineWithTheHandleWithinTheTolerance) {
     EXPECT_EQ(run.output, Block(0, 4, "  50,50 inside\n  -0.5,50 on the outline\n"));
 }
 
-TEST_F(PointInOutlineJob, APointTheRaysCannotDecideIsNotCalledOnTheOutline) {
-    const auto ring = m_folder / "ring.dxf";
-    const std::vector<std::string> handles = vqtest::SaveOutlines(ring, {DenseRing()});
-    ASSERT_EQ(handles.size(), 1u);
-    const vqtest::JobRun run = Vqcad("ptin " + Quoted(ring) + " 1000,0 1000,10 1020,0");
+TEST_F(PointInOutlineJob, OnTheOutlineWithinTheToleranceOnEitherSide) {
+    const vqtest::JobRun run =
+        Vqcad("ptin " + Quoted(m_drawing) + " --handle " + m_handles[0] +
+              " 50,-0.0005 50,0.0005 50,0.001 50,-0.001 50,0.0011 50,-0.0011 -0.0005,50 "
+              "0.0005,50 100.0005,50 99.9995,50 0,0 100.0007,100.0007");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "polyline " + handles[0] +
-                              " (160 vertices):\n"
-                              "  1000,0 undecided (every test ray passes near a vertex)\n"
-                              "  1000,10 on the outline\n"
-                              "  1020,0 outside\n");
+    EXPECT_EQ(run.output, Block(0, 4,
+                                "  50,-0.0005 on the outline\n"
+                                "  50,0.0005 on the outline\n"
+                                "  50,0.001 on the outline\n"
+                                "  50,-0.001 on the outline\n"
+                                "  50,0.0011 inside\n"
+                                "  50,-0.0011 outside\n"
+                                "  -0.0005,50 on the outline\n"
+                                "  0.0005,50 on the outline\n"
+                                "  100.0005,50 on the outline\n"
+                                "  99.9995,50 on the outline\n"
+                                "  0,0 on the outline\n"
+                                "  100.0007,100.0007 on the outline\n"));
+    // The disc of two arcs, radius 50 round (500, 0): inside and outside its top.
+    const vqtest::JobRun disc = Vqcad("ptin " + Quoted(m_drawing) + " --handle " + m_handles[2] +
+                                      " 500,49.9995 500,50.0005 500,49.998 500,50.002");
+    ASSERT_EQ(disc.exitCode, 0) << disc.output;
+    EXPECT_EQ(disc.output, Block(2, 2,
+                                 "  500,49.9995 on the outline\n"
+                                 "  500,50.0005 on the outline\n"
+                                 "  500,49.998 inside\n"
+                                 "  500,50.002 outside\n"));
+}
+
+TEST_F(PointInOutlineJob, WhereNoRayIsClearTheWindingNumberDecidesAndSaysSo) {
+    const auto rings = m_folder / "rings.dxf";
+    // Chords every 0.39 round (1000, 0), the same run clockwise round (2000, 0), and arcs
+    // every 0.39 round (3000, 0): the arcs lie up to 0.0019 outside their chords.
+    const std::vector<std::string> handles = vqtest::SaveOutlines(
+        rings, {DenseRing(), DenseRing(AcGePoint2d(2000, 0), 10, 0.39, false, true),
+                DenseRing(AcGePoint2d(3000, 0), 10, 0.39, true)});
+    ASSERT_EQ(handles.size(), 3u);
+    // (3000, 9.9988) lies 0.0012 inside the arc at the top, 0.0007 outside its chord.
+    const vqtest::JobRun run = Vqcad("ptin " + Quoted(rings) + " --handle " + handles[2] +
+                                     " 3000,0 3000,9 3000,9.9988 3000,10.0005 3000,10.0015 3020,0");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string byWinding = " (winding number 1; every test ray passes near a vertex)\n";
+    EXPECT_EQ(run.output, "polyline " + handles[2] + " (161 vertices):\n" + "  3000,0 inside" +
+                              byWinding + "  3000,9 inside" + byWinding + "  3000,9.9988 inside" +
+                              byWinding +
+                              "  3000,10.0005 on the outline\n"
+                              "  3000,10.0015 outside\n"
+                              "  3020,0 outside\n");
+
+    const vqtest::JobRun chords =
+        Vqcad("ptin " + Quoted(rings) + " --handle " + handles[0] + " 1000,0 1000,10 1020,0");
+    ASSERT_EQ(chords.exitCode, 0) << chords.output;
+    EXPECT_EQ(chords.output, "polyline " + handles[0] +
+                                 " (160 vertices):\n"
+                                 "  1000,0 inside (winding number 1; every test ray passes "
+                                 "near a vertex)\n"
+                                 "  1000,10 on the outline\n"
+                                 "  1020,0 outside\n");
+    const vqtest::JobRun clockwise =
+        Vqcad("ptin " + Quoted(rings) + " --handle " + handles[1] + " 2000,0");
+    ASSERT_EQ(clockwise.exitCode, 0) << clockwise.output;
+    EXPECT_NE(clockwise.output.find(
+                  "  2000,0 inside (winding number -1; every test ray passes near a vertex)\n"),
+              std::string::npos)
+        << clockwise.output;
+}
+
+// A square 0..10 whose sides are arcs 0.5 long bulging outwards by 0.0025: points on a chord,
+// or between a chord and its arc, lie inside; the vertices leave no ray clear.
+TEST_F(PointInOutlineJob, BetweenAnArcAndItsChordIsInside) {
+    Outline square;
+    const AcGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int side = 0; side < 4; ++side) {
+        const AcGePoint2d from = corners[side];
+        const AcGeVector2d along = (corners[(side + 1) % 4] - from) / 20.0;
+        for (int i = 0; i < 20; ++i) {
+            const AcGePoint2d vertex = from + along * i;
+            square.vertices.push_back({vertex.x, vertex.y, 0.01});
+        }
+    }
+    const auto file = m_folder / "arcs.dxf";
+    const std::vector<std::string> handles = vqtest::SaveOutlines(file, {square});
+    ASSERT_EQ(handles.size(), 1u);
+    const vqtest::JobRun run =
+        Vqcad("ptin " + Quoted(file) +
+              " 0.25,0 0,5.25 7.25,10 0.25,-0.0011 0.25,-0.004 10.0011,2.25 5,5 5,10.003");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string in = " inside (winding number 1; every test ray passes near a vertex)\n";
+    const std::string out = " outside\n";  // beyond the extents: the module decides
+    EXPECT_EQ(run.output, "polyline " + handles[0] + " (80 vertices):\n" +  //
+                              "  0.25,0" + in +                             // on chords
+                              "  0,5.25" + in +                             //
+                              "  7.25,10" + in +                            //
+                              "  0.25,-0.0011" + in +                       // past a chord
+                              "  0.25,-0.004" + out +                       // past the arc
+                              "  10.0011,2.25" + in +                       //
+                              "  5,5" + in +                                //
+                              "  5,10.003" + out);
+}
+
+// A ring of 2,000 vertices 1.3 apart (radius about 414): every point of a grid across it,
+// each at least 5 from the ring, is decided, inside exactly when nearer the centre than the
+// ring. (The rays leave some of them undecided.)
+TEST_F(PointInOutlineJob, ADenseRingDecidesEveryPoint) {
+    const double radius = 2000 * 1.3 / (2.0 * kPi);
+    const auto ring = m_folder / "dense.dxf";
+    const std::vector<std::string> handles =
+        vqtest::SaveOutlines(ring, {DenseRing(AcGePoint2d(0, 0), radius, 1.3)});
+    ASSERT_EQ(handles.size(), 1u);
+    std::string points;
+    std::string expected = "polyline " + handles[0] + " (2000 vertices):\n";
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            const double x = -450.0 + 215.0 * i;
+            const double y = -430.0 + 205.0 * j;
+            const double fromRing = std::hypot(x, y) - radius;
+            if (std::fabs(fromRing) < 5.0) continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "%g,%g", x, y);
+            points += std::string(" ") + text;
+            expected += std::string("  ") + text + (fromRing < 0 ? " inside" : " outside");
+            expected += "\n";
+        }
+    }
+    const vqtest::JobRun run = Vqcad("ptin " + Quoted(ring) + points);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The ray tests or the winding number: the answer is the same word first.
+    std::string answers;
+    int byWinding = 0;
+    std::size_t start = 0;
+    while (start < run.output.size()) {
+        std::size_t end = run.output.find('\n', start);
+        if (end == std::string::npos) end = run.output.size();
+        const std::string line = run.output.substr(start, end - start);
+        answers += line.substr(0, line.find(" (winding number")) + "\n";
+        if (line.find("(winding number") != std::string::npos) ++byWinding;
+        start = end + 1;
+    }
+    EXPECT_GT(byWinding, 0) << "the rays decide every point: the ring is not dense enough";
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(run.output.find("undecided"), std::string::npos);
 }
 
 TEST_F(PointInOutlineJob, BadInputExitsNonZeroWithTheReason) {

@@ -1,6 +1,8 @@
 // ptin: says for points whether they lie inside, outside or on the outline of each closed
-// polyline of a drawing's model space, by the module's point-in-polyline tests.
+// polyline of a drawing's model space, by the module's point-in-polyline tests and, where
+// they cannot decide, by the winding number.
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/PointText.h"
+#include "tools/vqcad/WindingNumber.h"
 
 namespace {
 
@@ -17,19 +20,22 @@ namespace {
 // of a unit, far below what millimetre drawings of buildings distinguish.
 constexpr double kDefaultOnOutlineTolerance = 1e-3;
 
-// Where a point lies against one outline. The module answers neither inside nor outside
-// for a point on the outline, and also when every ray it tries passes near a vertex;
-// the distance to the outline tells the two apart.
-const char* Position(const AcDbPolyline& outline, const AcGePoint3d& point, double tolerance) {
+// Where a point lies against one outline. Within the tolerance of it, on either side, a
+// point is on it; otherwise the module's ray tests decide. They answer neither inside nor
+// outside when every ray they try passes near a vertex; the winding number decides those,
+// odd inside as the rays' crossings count, and the answer says so.
+std::string Position(const AcDbPolyline& outline, const AcGePoint3d& point, double tolerance) {
+    AcGePoint3d closest;
+    if (outline.getClosestPointTo(point, closest) == Acad::eOk &&
+        std::hypot(closest.x - point.x, closest.y - point.y) <= tolerance) {
+        return "on the outline";
+    }
     CVQGeoOpr& geometry = *CVQGeoOpr::Instance();
     if (geometry.IsPtIn(point, &outline) == 1) return "inside";
     if (geometry.IsPtOut(point, &outline, tolerance) == 1) return "outside";
-    AcGePoint3d closest;
-    if (outline.getClosestPointTo(point, closest) == Acad::eOk &&
-        closest.distanceTo(point) <= tolerance) {
-        return "on the outline";
-    }
-    return "undecided (every test ray passes near a vertex)";
+    const int winding = vqcad::WindingNumber(outline, AcGePoint2d(point.x, point.y));
+    return std::string(winding % 2 != 0 ? "inside" : "outside") + " (winding number " +
+           std::to_string(winding) + "; every test ray passes near a vertex)";
 }
 
 class PointInOutlineJob : public vqcad::DrawingJob {
@@ -79,7 +85,7 @@ class PointInOutlineJob : public vqcad::DrawingJob {
                     outline->numVerts());
         for (const AcGePoint3d& point : points) {
             std::printf("  %.12g,%.12g %s\n", point.x, point.y,
-                        Position(*outline.object(), point, m_tolerance));
+                        Position(*outline.object(), point, m_tolerance).c_str());
         }
         return true;
     }
