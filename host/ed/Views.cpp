@@ -144,6 +144,7 @@ void SetScreenViewport(int number, int left, int bottom, int right, int top) {
 void RemoveScreenViewport(int number) {
     TheScreen().viewports.erase(number);
     TheScreen().views.erase(number);
+    TheScreen().shown.erase(number);
 }
 
 void ResetScreenViewports() {
