@@ -2,8 +2,9 @@
 // The host's application loader: maps a module's shared library and drives its entry
 // points in the host's order. Load: dlopen, look up DllMain, acrxEntryPoint and
 // acrxGetApiVersion, ask the interface version, process attach, then the initialisation
-// message. Unload: the unload message, process detach, then the run-time classes the module
-// registered leave the class dictionary (their factories go with the library), dlclose.
+// message. Unload: the unload message, process detach, then the run-time classes and the
+// services the module registered leave their dictionaries (their code goes with the
+// library), dlclose. A module whose services have dependents is not unloaded.
 
 #include <set>
 #include <string>
@@ -21,7 +22,9 @@ class AcRxLoadedModule {
     // eFileNotFound when the library cannot be mapped, eMissingSymbol when an entry point
     // is missing, eAlreadyInDb when this loader already holds a module; error() says why.
     Acad::ErrorStatus load(const std::string& path);
-    // Sends the unload message, detaches and unmaps. eNotLoaded when nothing is loaded.
+    // Sends the unload message, detaches and unmaps. eNotLoaded when nothing is loaded;
+    // eNotApplicable, with the module left loaded, while a module loaded after it depends on
+    // one of its services.
     Acad::ErrorStatus unload();
 
     bool isLoaded() const { return m_library != nullptr; }
@@ -41,7 +44,9 @@ class AcRxLoadedModule {
 
   private:
     Acad::ErrorStatus fail(Acad::ErrorStatus status, const std::wstring& reason);
-    void forgetModuleClasses() const;
+    void forgetModuleEntries() const;
+    // The dependents of the services this module registered.
+    int serviceDependents() const;
 
     void* m_library = nullptr;
     VqDllMainFunc m_dllMain = nullptr;
@@ -50,4 +55,5 @@ class AcRxLoadedModule {
     std::string m_path;
     std::wstring m_error;
     std::set<std::wstring> m_classesBeforeLoad;
+    std::set<std::wstring> m_servicesBeforeLoad;
 };
