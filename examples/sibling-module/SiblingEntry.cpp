@@ -23,12 +23,17 @@ AcRx::AppRetCode InitApplication() {
             L"before this module\n");
         return AcRx::kRetError;
     }
+    // Loaded twice, the second copy must leave the commands of the first alone.
+    if (acedRegCmds->lookupCmd(L"VQSETCOVERS") != nullptr ||
+        acedRegCmds->lookupCmd(L"VQCOVERBARS") != nullptr) {
+        acutPrintf(L"\nvqsibling: its commands are already registered\n");
+        return AcRx::kRetError;
+    }
     if (acedRegCmds->addCommand(kCommandGroup, L"VQSETCOVERS", L"VQSETCOVERS", ACRX_CMD_MODAL,
                                 sibling::SetCoversCommand) != Acad::eOk ||
         acedRegCmds->addCommand(kCommandGroup, L"VQCOVERBARS", L"VQCOVERBARS", ACRX_CMD_MODAL,
                                 sibling::CoverBarsCommand) != Acad::eOk) {
         acedRegCmds->removeGroup(kCommandGroup);
-        acutPrintf(L"\nvqsibling: its commands are already registered\n");
         return AcRx::kRetError;
     }
     toolbox->addDependency();
