@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoverList.h"
 #include "data/CLiangGraphiGJDataOp_Update.h"
 #include "data/CVqDwgNamedDict.h"
 #include "geometry/CVQGeoOpr.h"
@@ -11,12 +12,9 @@
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/CommandLine.h"
 #include "host/ed/EditorInput.h"
-#include "host/mfc/CStringArray.h"
 #include "host/rx/adscodes.h"
 #include "support/arxbase/GUtilDb.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
-#include "support/baseclass/TextChecks.h"
-#include "support/baseclass/TextSplit.h"
 
 namespace sibling {
 
@@ -29,23 +27,6 @@ const CString kStirrupRow = L"箍筋";
 const CString kBarLengthRow = L"箍筋外框长度";
 
 AcDbDatabase* Drawing() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// The covers of a text such as "25,30,25,30": every piece a positive number. Empty when
-// the text is no such list.
-std::vector<double> ReadCovers(const CString& text) {
-    CStringArray pieces;
-    vqcommon::Split(text, L",", pieces);
-    std::vector<double> covers;
-    for (int i = 0; i < pieces.GetSize(); ++i) {
-        CString piece = pieces.GetAt(i);
-        piece.Trim();
-        if (!vqcommon::IsNumeric(piece)) return {};
-        const double cover = std::wcstod(piece.GetString(), nullptr);
-        if (!(cover > 0.0)) return {};
-        covers.push_back(cover);
-    }
-    return covers;
-}
 
 // Asks for text; false when the person cancels or gives nothing.
 bool AskText(const wchar_t* prompt, CString& text) {
