@@ -64,7 +64,7 @@ vq_pkgconfig_file(vqsupport "the maker's libraries of the rebar take-off product
 vq_pkgconfig_file(vqmodule "the shared toolbox module of the rebar take-off product"
                   "vqsupport vqhost")
 
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vqmodule)
 
 # The Debian package: everything above, installed below /usr. The runtime dependencies are
 # the Debian packages of the shared libraries the three libraries and vqcad link against.
@@ -76,6 +76,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+# A shlibs file for the three libraries and the ldconfig trigger that makes them known.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libsqlite3-0 (>= 3.16), libmuparser2v5 (>= 2.3)")
 include(CPack)
