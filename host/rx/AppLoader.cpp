@@ -35,6 +35,7 @@ AcRxLoadedModule::~AcRxLoadedModule() {
 
 Acad::ErrorStatus AcRxLoadedModule::fail(Acad::ErrorStatus status, const std::wstring& reason) {
     m_error = reason;
+    m_services = AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad);
     forgetModuleEntries();
     if (m_library != nullptr) dlclose(m_library);
     m_library = nullptr;
@@ -81,6 +82,7 @@ Acad::ErrorStatus AcRxLoadedModule::load(const std::string& path) {
         return fail(Acad::eLoadFailed,
                     vqmfc::Utf8ToWide(path) + L" refused the initialisation message");
     }
+    m_services = AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad);
     return Acad::eOk;
 }
 
@@ -105,18 +107,17 @@ Acad::ErrorStatus AcRxLoadedModule::unload() {
     return Acad::eOk;
 }
 
-void AcRxLoadedModule::forgetModuleEntries() const {
+void AcRxLoadedModule::forgetModuleEntries() {
     for (const std::wstring& name : AddedEntries(*acrxClassDictionary, m_classesBeforeLoad)) {
         acrxClassDictionary->remove(name.c_str());
     }
-    for (const std::wstring& name : AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad)) {
-        acrxUnregisterService(name.c_str());
-    }
+    for (const std::wstring& name : m_services) acrxUnregisterService(name.c_str());
+    m_services.clear();
 }
 
 int AcRxLoadedModule::serviceDependents() const {
     int dependents = 0;
-    for (const std::wstring& name : AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad)) {
+    for (const std::wstring& name : m_services) {
         if (const AcRxService* service = acrxFindService(name.c_str())) {
             dependents += service->dependencyCount();
         }

@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/rx/AcRxApp.h"
 #include "host/rx/AcadErrorStatus.h"
@@ -44,7 +45,7 @@ class AcRxLoadedModule {
 
   private:
     Acad::ErrorStatus fail(Acad::ErrorStatus status, const std::wstring& reason);
-    void forgetModuleEntries() const;
+    void forgetModuleEntries();
     // The dependents of the services this module registered.
     int serviceDependents() const;
 
@@ -56,4 +57,6 @@ class AcRxLoadedModule {
     std::wstring m_error;
     std::set<std::wstring> m_classesBeforeLoad;
     std::set<std::wstring> m_servicesBeforeLoad;
+    // The services the module registered while it loaded: they leave with it.
+    std::vector<std::wstring> m_services;
 };
