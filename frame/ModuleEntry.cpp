@@ -5,12 +5,14 @@
 #include "cache/CVqSizeShowCtrl.h"
 #include "display/CVqDbVertex.h"
 #include "frame/DocData.h"
+#include "frame/ModuleService.h"
 #include "frame/ModuleState.h"
 #include "geometry/CVQGeoOpr.h"
 #include "host/ed/AcUiDll.h"
 #include "host/rx/AcRxApp.h"
 #include "host/rx/AcRxDictionary.h"
 #include "host/rx/AcRxDynamicLinker.h"
+#include "host/rx/AcRxService.h"
 #include "support/baseclass/ModuleTracker.h"
 
 namespace {
@@ -45,6 +47,8 @@ void InitApplication(void* application) {
         linker->registerAppMDIAware(application);
     }
     CVqDbVertex::rxInit();
+    // The host takes the service away again when it unloads the module.
+    acrxRegisterService(VQMODULE_SERVICE_NAME);
 }
 
 void UnloadApplication() {

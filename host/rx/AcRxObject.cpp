@@ -9,6 +9,7 @@
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
 #include "host/rx/AcRxDynamicLinker.h"
+#include "host/rx/AcRxService.h"
 #include "host/rx/HostAbort.h"
 
 namespace {
@@ -136,9 +137,11 @@ struct SystemRegistry {
     AcRxDictionary root;
     AcRxDictionary classes;
     AcRxDynamicLinker linker;
+    AcRxDictionary services;
     SystemRegistry() {
         root.atPut(ACRX_CLASS_DICTIONARY, &classes);
         root.atPut(ACRX_DYNAMIC_LINKER, &linker);
+        root.atPut(ACRX_SERVICE_DICTIONARY, &services);
     }
 };
 
@@ -152,6 +155,7 @@ SystemRegistry& Registry() {
 AcRxDictionary* acrxSysRegistry() { return &Registry().root; }
 AcRxDictionary* acrxClassDictionaryPtr() { return &Registry().classes; }
 AcRxDynamicLinker* acrxDynamicLinkerPtr() { return &Registry().linker; }
+AcRxDictionary* acrxServiceDictionaryPtr() { return &Registry().services; }
 
 bool AcRxDynamicLinker::unlockApplication(void* appId) {
     m_calls.push_back({L"unlockApplication", appId});

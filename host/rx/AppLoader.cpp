@@ -6,14 +6,37 @@
 
 #include "host/mfc/Utf8.h"
 #include "host/rx/AcRxDictionary.h"
+#include "host/rx/AcRxService.h"
 
+namespace {
+
+std::set<std::wstring> EntryNames(const AcRxDictionary& dictionary) {
+    std::set<std::wstring> names;
+    for (const auto& entry : dictionary.entries()) names.insert(entry.first);
+    return names;
+}
+
+// The entries filed in the dictionary since `before` was taken.
+std::vector<std::wstring> AddedEntries(const AcRxDictionary& dictionary,
+                                       const std::set<std::wstring>& before) {
+    std::vector<std::wstring> added;
+    for (const auto& entry : dictionary.entries()) {
+        if (before.count(entry.first) == 0) added.push_back(entry.first);
+    }
+    return added;
+}
+
+}  // namespace
+
+// A module that dependents still need stays mapped: their code may call into it.
 AcRxLoadedModule::~AcRxLoadedModule() {
     if (isLoaded()) unload();
 }
 
 Acad::ErrorStatus AcRxLoadedModule::fail(Acad::ErrorStatus status, const std::wstring& reason) {
     m_error = reason;
-    forgetModuleClasses();
+    m_services = AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad);
+    forgetModuleEntries();
     if (m_library != nullptr) dlclose(m_library);
     m_library = nullptr;
     m_dllMain = nullptr;
@@ -28,9 +51,8 @@ Acad::ErrorStatus AcRxLoadedModule::load(const std::string& path) {
     }
     m_path = path;
     m_error.clear();
-    m_classesBeforeLoad.clear();
-    for (const auto& entry : acrxClassDictionary->entries())
-        m_classesBeforeLoad.insert(entry.first);
+    m_classesBeforeLoad = EntryNames(*acrxClassDictionary);
+    m_servicesBeforeLoad = EntryNames(*acrxServiceDictionary);
     m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_library == nullptr) {
         const char* why = dlerror();
@@ -60,6 +82,7 @@ Acad::ErrorStatus AcRxLoadedModule::load(const std::string& path) {
         return fail(Acad::eLoadFailed,
                     vqmfc::Utf8ToWide(path) + L" refused the initialisation message");
     }
+    m_services = AddedEntries(*acrxServiceDictionary, m_servicesBeforeLoad);
     return Acad::eOk;
 }
 
@@ -68,9 +91,15 @@ Acad::ErrorStatus AcRxLoadedModule::unload() {
         m_error = L"no module is loaded";
         return Acad::eNotLoaded;
     }
+    const int dependents = serviceDependents();
+    if (dependents > 0) {
+        m_error = vqmfc::Utf8ToWide(m_path) + L" is still needed by " +
+                  std::to_wstring(dependents) + L" dependent module(s); unload them first";
+        return Acad::eNotApplicable;
+    }
     m_entryPoint(AcRx::kUnloadAppMsg, appId());
     m_dllMain(m_library, DLL_PROCESS_DETACH, nullptr);
-    forgetModuleClasses();
+    forgetModuleEntries();
     dlclose(m_library);
     m_library = nullptr;
     m_dllMain = nullptr;
@@ -78,12 +107,22 @@ Acad::ErrorStatus AcRxLoadedModule::unload() {
     return Acad::eOk;
 }
 
-void AcRxLoadedModule::forgetModuleClasses() const {
-    std::vector<std::wstring> added;
-    for (const auto& entry : acrxClassDictionary->entries()) {
-        if (m_classesBeforeLoad.count(entry.first) == 0) added.push_back(entry.first);
+void AcRxLoadedModule::forgetModuleEntries() {
+    for (const std::wstring& name : AddedEntries(*acrxClassDictionary, m_classesBeforeLoad)) {
+        acrxClassDictionary->remove(name.c_str());
     }
-    for (const std::wstring& name : added) acrxClassDictionary->remove(name.c_str());
+    for (const std::wstring& name : m_services) acrxUnregisterService(name.c_str());
+    m_services.clear();
+}
+
+int AcRxLoadedModule::serviceDependents() const {
+    int dependents = 0;
+    for (const std::wstring& name : m_services) {
+        if (const AcRxService* service = acrxFindService(name.c_str())) {
+            dependents += service->dependencyCount();
+        }
+    }
+    return dependents;
 }
 
 AcRx::AppRetCode AcRxLoadedModule::sendMessage(AcRx::AppMsgCode message) {

@@ -2,11 +2,13 @@
 // The host's application loader: maps a module's shared library and drives its entry
 // points in the host's order. Load: dlopen, look up DllMain, acrxEntryPoint and
 // acrxGetApiVersion, ask the interface version, process attach, then the initialisation
-// message. Unload: the unload message, process detach, then the run-time classes the module
-// registered leave the class dictionary (their factories go with the library), dlclose.
+// message. Unload: the unload message, process detach, then the run-time classes and the
+// services the module registered leave their dictionaries (their code goes with the
+// library), dlclose. A module whose services have dependents is not unloaded.
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/rx/AcRxApp.h"
 #include "host/rx/AcadErrorStatus.h"
@@ -21,7 +23,9 @@ class AcRxLoadedModule {
     // eFileNotFound when the library cannot be mapped, eMissingSymbol when an entry point
     // is missing, eAlreadyInDb when this loader already holds a module; error() says why.
     Acad::ErrorStatus load(const std::string& path);
-    // Sends the unload message, detaches and unmaps. eNotLoaded when nothing is loaded.
+    // Sends the unload message, detaches and unmaps. eNotLoaded when nothing is loaded;
+    // eNotApplicable, with the module left loaded, while a module loaded after it depends on
+    // one of its services.
     Acad::ErrorStatus unload();
 
     bool isLoaded() const { return m_library != nullptr; }
@@ -41,7 +45,9 @@ class AcRxLoadedModule {
 
   private:
     Acad::ErrorStatus fail(Acad::ErrorStatus status, const std::wstring& reason);
-    void forgetModuleClasses() const;
+    void forgetModuleEntries();
+    // The dependents of the services this module registered.
+    int serviceDependents() const;
 
     void* m_library = nullptr;
     VqDllMainFunc m_dllMain = nullptr;
@@ -50,4 +56,7 @@ class AcRxLoadedModule {
     std::string m_path;
     std::wstring m_error;
     std::set<std::wstring> m_classesBeforeLoad;
+    std::set<std::wstring> m_servicesBeforeLoad;
+    // The services the module registered while it loaded: they leave with it.
+    std::vector<std::wstring> m_services;
 };

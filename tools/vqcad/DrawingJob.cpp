@@ -11,7 +11,7 @@
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/Transcript.h"
 #include "host/mfc/Utf8.h"
-#include "host/rx/AppLoader.h"
+#include "host/rx/LoadedModules.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 
 namespace vqcad {
@@ -47,10 +47,14 @@ int DrawingJob::fail(const std::string& what) const {
 int DrawingJob::runOnDrawing(const CommonOptions& options, const std::string& file,
                              const std::function<int(AcDbDatabase&)>& work) const {
     vqed::StartDocumentManager();
-    AcRxLoadedModule module;
-    if (module.load(options.modulePath) != Acad::eOk) {
-        return fail(vqmfc::WideToUtf8(module.error()));
-    }
+    AcRxLoadedModules modules;
+    std::vector<std::string> paths = {options.modulePath};
+    paths.insert(paths.end(), options.siblingModules.begin(), options.siblingModules.end());
+    // Echoed, so that a module's own reason for refusing to start is seen.
+    vqed::SetEcho(true);
+    const Acad::ErrorStatus loaded = modules.load(paths);
+    vqed::SetEcho(false);
+    if (loaded != Acad::eOk) return fail(vqmfc::WideToUtf8(modules.error()));
     auto database = std::make_unique<AcDbDatabase>(false, true);
     vqdb::DrawingFileInfo info;
     CString message;
@@ -67,7 +71,7 @@ int DrawingJob::runOnDrawing(const CommonOptions& options, const std::string& fi
         vqed::SetEcho(false);
         acDocManager->destroyAllDocuments();
     }
-    if (module.unload() != Acad::eOk) return fail(vqmfc::WideToUtf8(module.error()));
+    if (modules.unload() != Acad::eOk) return fail(vqmfc::WideToUtf8(modules.error()));
     return result;
 }
 

@@ -19,8 +19,9 @@ class DrawingJob : public Job {
   protected:
     // Prints "vqcad JOB: what" on standard error; gives the exit code of a failed job.
     int fail(const std::string& what) const;
-    // Runs `work` on the database of the drawing read from `file`; its result is the exit
-    // code. 1 when the module does not load or unload or the file cannot be read.
+    // Runs `work` on the database of the drawing read from `file`, with the toolbox module and
+    // the sibling modules loaded in order (unloaded in reverse); its result is the exit code.
+    // 1 when a module does not load or unload or the file cannot be read.
     int runOnDrawing(const CommonOptions& options, const std::string& file,
                      const std::function<int(AcDbDatabase&)>& work) const;
     // The format follows the name: DXF for ".dxf", the native format otherwise. False, with

@@ -4,14 +4,17 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace vqcad {
 
 // Options that every job sees.
 struct CommonOptions {
+    // The toolbox module, the first --module.
     std::string modulePath;
+    // The modules given after it, loaded after it in that order (jobs on a drawing).
+    std::vector<std::string> siblingModules;
 };
 
 class Job {

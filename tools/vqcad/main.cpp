@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tools/vqcad/Job.h"
 #include "tools/vqcad/ModuleLocation.h"
@@ -10,9 +12,12 @@
 int main(int argc, char** argv) {
     CLI::App app{"vqcad: runs jobs of the rebar take-off toolbox on drawings and projects"};
     app.require_subcommand(1);
-    vqcad::CommonOptions options;
-    options.modulePath = vqcad::DefaultModulePath();
-    app.add_option("--module", options.modulePath, "application module to load");
+    std::vector<std::string> modules;
+    app.add_option("--module", modules,
+                   "application module to load, repeated for several: the toolbox module "
+                   "first, then the modules that use it, in load order (default: the toolbox "
+                   "module installed with vqcad)")
+        ->allow_extra_args(false);
 
     std::map<CLI::App*, vqcad::Job*> commands;
     for (const auto& job : vqcad::RegisteredJobs()) {
@@ -22,6 +27,9 @@ int main(int argc, char** argv) {
     }
 
     CLI11_PARSE(app, argc, argv);
+    vqcad::CommonOptions options;
+    options.modulePath = modules.empty() ? vqcad::DefaultModulePath() : modules.front();
+    if (modules.size() > 1) options.siblingModules.assign(modules.begin() + 1, modules.end());
     for (const auto& [command, job] : commands) {
         if (command->parsed()) return job->run(options);
     }
