@@ -10,6 +10,10 @@
 int main(int argc, char** argv) {
     CLI::App app{"vqcad: runs jobs of the rebar take-off toolbox on drawings and projects"};
     app.require_subcommand(1);
+    // A refused argument is told in one line.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("vqcad: ") + error.what() + " (see --help)\n";
+    });
     vqcad::CommonOptions options;
     options.modulePath = vqcad::DefaultModulePath();
     app.add_option("--module", options.modulePath, "application module to load");
