@@ -61,7 +61,9 @@ TEST_F(DemoJob, LeavesAProjectItDidNotMakeAlone) {
     std::ofstream(m_folder / "project.db") << "someone's project";
     const vqtest::JobRun run = RunDemo(m_folder);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("already holds a project"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("already holds project.db, which the demo did not make"),
+              std::string::npos)
+        << run.output;
     std::ifstream kept(m_folder / "project.db");
     const std::string content((std::istreambuf_iterator<char>(kept)), {});
     EXPECT_EQ(content, "someone's project");

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "host/db/entities/AcDbArc.h"
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbArc.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbPolyline.h"
-#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/mfc/Utf8.h"
 #include "tests/tools/JobDrawings.h"
 
@@ -103,18 +103,20 @@ TEST_F(RenderJob, DrawsEveryShownEntityInItsColourScaledToTheWidth) {
                                "stroke=\"#ff0000\"/>"),
                   std::string::npos)
             << picture;
-        EXPECT_NE(picture.find("<path d=\"M 384.000 200.000 A 184.000 184.000 0 0 0 16.000 200.000\" "
-                               "fill=\"none\" stroke=\"#0000ff\"/>"),
-                  std::string::npos)
+        EXPECT_NE(
+            picture.find("<path d=\"M 384.000 200.000 A 184.000 184.000 0 0 0 16.000 200.000\" "
+                         "fill=\"none\" stroke=\"#0000ff\"/>"),
+            std::string::npos)
             << picture;
         // The polyline: its straight edge, then its half circle back over the top.
         EXPECT_NE(picture.find("<polyline points=\"89.600,236.800 310.400,236.800\" fill=\"none\" "
                                "stroke=\"#00ff00\"/>"),
                   std::string::npos)
             << picture;
-        EXPECT_NE(picture.find("<path d=\"M 310.400 236.800 A 110.400 110.400 0 0 0 89.600 236.800\" "
-                               "fill=\"none\" stroke=\"#00ff00\"/>"),
-                  std::string::npos)
+        EXPECT_NE(
+            picture.find("<path d=\"M 310.400 236.800 A 110.400 110.400 0 0 0 89.600 236.800\" "
+                         "fill=\"none\" stroke=\"#00ff00\"/>"),
+            std::string::npos)
             << picture;
         EXPECT_EQ(Count(picture, "<polyline") + Count(picture, "<path"), 4u) << picture;
     }
@@ -133,7 +135,7 @@ TEST_F(RenderJob, FailuresExitNonZeroWithTheReason) {
         {"render " + Quoted(damaged) + " -o " + Quoted(m_folder / "out.svg"),
          "damaged.dxf: line 8: 'not a number' is not a number"},
         {"render " + Quoted(m_drawing) + " -o " + Quoted(m_folder / "no" / "out.svg"),
-         "cannot write"},
+         "cannot create a temporary file"},
         {"render " + Quoted(m_drawing) + " -o " + Quoted(m_folder / "out.svg") + " --width 10",
          "--width"},
         {"render " + Quoted(m_drawing), "--output"},

@@ -59,7 +59,8 @@ class OffsetJob : public vqcad::DrawingJob {
                             " polylines could not be offset; nothing saved");
             }
             if (!saveAs(database, m_output)) return 1;
-            std::printf("saved %s with %zu offsets\n", m_output.c_str(), outlines.size());
+            std::printf("saved %s with %zu of %zu offsets\n", m_output.c_str(), outlines.size(),
+                        outlines.size());
             return 0;
         });
     }
