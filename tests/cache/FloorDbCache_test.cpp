@@ -47,7 +47,7 @@ class FloorDbCache : public vqtest::SampleProjectSession {
     // The floor's path as the cache builds it.
     CString FloorPath(int floor) const {
         CString path;
-        path.Format(L"%s\\F%d.dwg", Folder().GetString(), floor);
+        path.Format(L"%s/F%d.dwg", Folder().GetString(), floor);
         return path;
     }
     static CString Upper(CString text) {
@@ -75,7 +75,7 @@ class FloorDbCache : public vqtest::SampleProjectSession {
 TEST_F(FloorDbCache, AFloorsPathIsTheDrawingFolderAndItsDrawingName) {
     CString path = L"unchanged";
     EXPECT_EQ(CacheOpr::GetDWGFilePath_FloorID(2, path), 1);
-    EXPECT_EQ(path, Folder() + L"\\F2.dwg");
+    EXPECT_EQ(path, Folder() + L"/F2.dwg");
     path = L"unchanged";
     EXPECT_EQ(CacheOpr::GetDWGFilePath_FloorID(42, path), 0);
     EXPECT_EQ(path, L"unchanged");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/ge/AcGeCircArc2d.h"
+#include "host/ge/ClampedCount.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -39,7 +40,7 @@ std::vector<AcGePoint2d> flattenLoop(const HatchLoop& loop) {
         if (bulge == 0.0 || start.isEqualTo(end)) continue;
         const AcGeCircArc2d arc(start, end, bulge);
         const double sweep = 4.0 * std::atan(bulge);
-        const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / kChordAngle)));
+        const int chords = gemath::ClampedCount(std::ceil(std::fabs(sweep) / kChordAngle), 1);
         for (int k = 1; k < chords; ++k) {
             AcGePoint2d p = start;
             polygon.push_back(p.rotateBy(sweep * k / chords, arc.center()));
