@@ -122,6 +122,37 @@ TEST_F(RenderJob, DrawsEveryShownEntityInItsColourScaledToTheWidth) {
     }
 }
 
+// Drawings whose extents reach the ends of the doubles give a picture of finite numbers
+// and a page of a sane size.
+TEST_F(RenderJob, ExtremeExtentsGiveAFinitePicture) {
+    const struct {
+        const char* what;
+        vqtest::Outline outline;
+    } cases[] = {
+        {"up to the largest doubles", {{{-1e308, -1e308}, {1e308, 1e308}}, false}},
+        {"a huge flat one", {{{-1.7e308, 0}, {1.7e308, 1}}, false}},
+        {"subnormal sizes", {{{0, 0}, {1e-320, 1e-320}}, false}},
+        {"one point", {{{5, 5}, {5, 5}}, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path drawing = m_folder / "extreme.dwg";
+        const fs::path picture = m_folder / "extreme.svg";
+        vqtest::SaveOutlines(drawing, {c.outline});
+        const JobRun run = Vqcad("render " + Quoted(drawing) + " -o " + Quoted(picture));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(picture);
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+        EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+        const auto at = svg.find("height=\"");
+        ASSERT_NE(at, std::string::npos) << svg;
+        const long height = std::stol(svg.substr(at + 8));
+        EXPECT_GE(height, 0) << svg;
+        EXPECT_LE(height, 1 << 20) << svg;
+    }
+}
+
 TEST_F(RenderJob, FailuresExitNonZeroWithTheReason) {
     SaveSampleDrawing(m_drawing);
     const fs::path damaged = m_folder / "damaged.dxf";
