@@ -19,16 +19,34 @@ const char kSchemaSql[] =
 
 CString Utf8(const std::string& text) { return CString::FromUtf8(text); }
 
-// Makes the file, failing when it exists: so the caller knows that it made it.
-bool MakeNewFile(const std::string& path, CString& error) {
+constexpr const char* kHoldsAProject = ": the folder already holds a project; it is left as it is";
+
+// Makes the file, failing when it exists, so that the caller knows that it made it: 0, or
+// the error number.
+int MakeNewFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = Utf8(path + (errno == EEXIST
-                                 ? ": the folder already holds a project; it is left as it is"
-                                 : std::string(": cannot make it: ") + std::strerror(errno)));
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
+// Refuses a file that cannot be a project database before SQLite touches it.
+bool MayOpen(const std::string& path, CString& error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = Utf8(path + ": cannot look at it: " + std::strerror(errno));
         return false;
     }
-    ::close(fd);
+    if (!S_ISREG(info.st_mode)) {
+        error = Utf8(path + ": not a file");
+        return false;
+    }
+    if (info.st_size == 0) {
+        error = Utf8(path +
+                     ": the file is empty (0 bytes), so it holds no project; it is left "
+                     "as it is");
+        return false;
+    }
     return true;
 }
 
@@ -40,33 +58,25 @@ void RemoveDatabaseFiles(const std::string& path) {
 
 std::unique_ptr<CProjectDatabase> CProjectDatabase::Open(const std::string& utf8Path, OpenMode mode,
                                                          CString& error) {
-    struct stat info {};
-    bool made = false;
-    if (::stat(utf8Path.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            error = Utf8(utf8Path + ": cannot look at it: " + std::strerror(errno));
+    const int failure = MakeNewFile(utf8Path);
+    const bool made = failure == 0;
+    if (!made) {
+        // An existing file, perhaps one that another process has just made.
+        if (failure != EEXIST || mode == OpenMode::kCreateOnly) {
+            error = Utf8(utf8Path + (failure == EEXIST ? std::string(kHoldsAProject)
+                                                       : std::string(": cannot make it: ") +
+                                                             std::strerror(failure)));
             return nullptr;
         }
-        if (!MakeNewFile(utf8Path, error)) return nullptr;
-        made = true;
-    } else if (mode == OpenMode::kCreateOnly) {
-        error = Utf8(utf8Path + ": the folder already holds a project; it is left as it is");
-        return nullptr;
-    } else if (!S_ISREG(info.st_mode)) {
-        error = Utf8(utf8Path + ": not a file");
-        return nullptr;
-    } else if (info.st_size == 0) {
-        error = Utf8(utf8Path +
-                     ": the file is empty (0 bytes), so it holds no project; it "
-                     "is left as it is");
-        return nullptr;
+        if (!MayOpen(utf8Path, error)) return nullptr;
     }
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(utf8Path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<CProjectDatabase> db(new CProjectDatabase(handle));
     bool opened = rc == SQLITE_OK;
     if (!opened) {
-        error = L"cannot open it: " + db->LastError();
+        db->NoteFailure("cannot open it");
+        error = db->LastError();
     } else {
         sqlite3_extended_result_codes(handle, 1);
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);

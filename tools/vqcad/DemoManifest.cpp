@@ -28,6 +28,17 @@ std::string Reason() { return std::strerror(errno); }
 
 }  // namespace
 
+std::vector<std::string> ListedNames(std::string_view text) {
+    std::vector<std::string> names;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string name(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (IsPlainName(name) && name.find('\0') == std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
 bool DemoManifest::Take(const std::string& folder, std::string& error) {
     m_folder = folder;
     std::error_code made;
@@ -45,9 +56,9 @@ bool DemoManifest::Take(const std::string& folder, std::string& error) {
         error = "another vqcad demo is working in " + folder + "; try again when it is done";
         return false;
     }
-    std::ifstream list(folder + "/" + kManifestName);
-    for (std::string name; std::getline(list, name);) {
-        if (!IsPlainName(name)) continue;
+    std::ifstream list(folder + "/" + kManifestName, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(list)), {});
+    for (const std::string& name : ListedNames(text)) {
         const std::string path = folder + "/" + name;
         struct stat info {};
         // Only what is still a regular file: a name since taken by a folder is not ours.

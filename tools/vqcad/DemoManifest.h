@@ -6,8 +6,14 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vqcad {
+
+// The file names that the text of a list names, in order: plain names only (no folder, no
+// "." or ".."), so that a damaged or foreign list can name nothing outside its folder.
+std::vector<std::string> ListedNames(std::string_view text);
 
 class DemoManifest {
   public:

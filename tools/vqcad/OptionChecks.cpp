@@ -33,21 +33,6 @@ std::string OutOfRange(const std::string& text, double lowest, double highest) {
 
 }  // namespace
 
-std::string QuotedValue(std::string_view value) {
-    std::string quoted = "\"";
-    for (const char ch : value) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte >= 0x7F || ch == '"' || ch == '\\') {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            quoted += escape;
-        } else {
-            quoted += ch;
-        }
-    }
-    return quoted + "\"";
-}
-
 CLI::Validator NumberIn(double lowest, double highest) {
     return CLI::Validator(
         [lowest, highest](std::string& text) -> std::string {

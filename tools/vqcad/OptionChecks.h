@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/vqcad/QuotedValue.h"
+
 namespace vqcad {
 
 // The largest distance a job takes on a drawing, in drawing units: drawings of buildings in
@@ -23,8 +25,5 @@ CLI::Validator Distance();
 CLI::Validator Tolerance();
 // Any text but the empty one (names of files, handles).
 CLI::Validator NotEmpty();
-
-// The value in double quotes, its control and non-ASCII bytes written as \xNN.
-std::string QuotedValue(std::string_view value);
 
 }  // namespace vqcad

@@ -35,19 +35,24 @@ HeldLock* HeldHere(const std::string& lockFile) {
     return it != HeldLocks().end() && it->second.owner == ::getpid() ? &it->second : nullptr;
 }
 
-// Who holds a lock: what its file says, "PID HOST".
+// Who holds a lock, by what its file says.
 std::string HolderText(int fd, const std::string& drawing) {
     char text[256] = {};
-    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
-    std::string content(text, got > 0 ? static_cast<std::size_t>(got) : 0);
-    while (!content.empty() && (content.back() == '\n' || content.back() == ' '))
-        content.pop_back();
-    const std::size_t blank = content.find(' ');
-    if (content.empty() || blank == std::string::npos) {
-        return drawing + " is in use by another process";
-    }
-    return drawing + " is in use by process " + content.substr(0, blank) + " on host " +
-           content.substr(blank + 1);
+    const ssize_t got = ::pread(fd, text, sizeof text, 0);
+    return vqdb::DrawingLock::HolderOf(
+        std::string_view(text, got > 0 ? static_cast<std::size_t>(got) : 0), drawing);
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A host name as lock files write it: letters, digits, '.', '-' and '_'.
+bool IsHostName(std::string_view text) {
+    return !text.empty() && text.size() <= 255 &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                  "0123456789.-_") == std::string_view::npos;
 }
 
 bool StillNamesFile(int fd, const std::string& lockFile) {
@@ -64,6 +69,17 @@ std::string Target(const std::string& path) {
 }
 
 }  // namespace
+
+std::string vqdb::DrawingLock::HolderOf(std::string_view lockText, const std::string& drawing) {
+    if (!lockText.empty() && lockText.back() == '\n') lockText.remove_suffix(1);
+    const std::size_t blank = lockText.find(' ');
+    if (blank == std::string_view::npos || !IsDigits(lockText.substr(0, blank)) ||
+        !IsHostName(lockText.substr(blank + 1))) {
+        return drawing + " is in use by another process";
+    }
+    return drawing + " is in use by process " + std::string(lockText.substr(0, blank)) +
+           " on host " + std::string(lockText.substr(blank + 1));
+}
 
 std::string vqdb::DrawingLock::LockFileOf(const std::string& path) {
     return Target(path) + ".lock";

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vqdb {
 
@@ -22,6 +23,9 @@ class DrawingLock {
     static std::string OtherHolder(const std::string& path);
     // The lock file of the drawing at `path`.
     static std::string LockFileOf(const std::string& path);
+    // Who holds the lock of `drawing`, from the text of its lock file ("PID HOST"), as the
+    // refusal of Take says it; text of any other form gives "another process".
+    static std::string HolderOf(std::string_view lockText, const std::string& drawing);
 
     ~DrawingLock();
     DrawingLock(const DrawingLock&) = delete;
