@@ -168,6 +168,7 @@ bool CProjectDatabase::PrepareSchema(CString& error) {
 // The outermost transaction takes the write lock at once (waiting for other writers), so
 // that it never fails half-way on a lock; inner ones are savepoints, so that they nest.
 bool CProjectDatabase::Begin() {
+    if (m_depth == 0) m_lastFailure.Empty();
     const bool begun = m_depth == 0 ? Execute("BEGIN IMMEDIATE", "cannot start a transaction")
                                     : Execute("SAVEPOINT vq_change", "cannot start a savepoint");
     if (begun) ++m_depth;
