@@ -121,6 +121,28 @@ TEST_F(SafeOutputs, OutputsThatWouldLoseAFileAreRefused) {
     EXPECT_EQ(CountStartingWith(m_folder, "plan.dxf.tmp-"), 0);
 }
 
+// Inputs that are no regular file are refused at once; a pipe is not waited on.
+TEST_F(SafeOutputs, InputsThatAreNoFileAreRefused) {
+    const fs::path pipe = m_folder / "pipe.dxf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const struct {
+        fs::path input;
+        const char* reason;
+    } inputs[] = {{pipe, "it is a pipe"}, {m_folder, "it is a folder"}};
+    for (const auto& input : inputs) {
+        for (const std::string job : {"convert ", "render "}) {
+            const std::string arguments = job + Quoted(input.input) + " " +
+                                          (job == "render " ? "-o " : "") +
+                                          Quoted(m_folder / "out.svg");
+            SCOPED_TRACE(arguments);
+            const vqtest::JobRun run = vqtest::Shell(std::string("timeout 60 \"") + VQ_VQCAD_PATH +
+                                                     "\" " + arguments + " 2>&1");
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.output.find(input.reason), std::string::npos) << run.output;
+        }
+    }
+}
+
 // An output that is a symbolic link is written through: the link stays, its target gets
 // the new file.
 TEST_F(SafeOutputs, ALinkedOutputIsWrittenThrough) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -211,7 +212,8 @@ std::string vqdb::TemporaryPrefix(const std::string& path) { return NameOf(path)
 Acad::ErrorStatus vqdb::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                       CString& message) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: opening a pipe would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const bool missing = errno == ENOENT;
         message = SystemFailure("cannot open");
@@ -220,7 +222,7 @@ Acad::ErrorStatus vqdb::ReadWholeFile(const std::string& path, std::vector<std::
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        message = SystemFailure("cannot read", EISDIR);
+        message = CString::FromUtf8(std::string("cannot read: it is ") + KindOf(info.st_mode));
         return Acad::eFileAccessErr;
     }
     bytes.resize(static_cast<std::size_t>(info.st_size));
