@@ -51,8 +51,9 @@ bool IsDigits(std::string_view text) {
 // A host name as lock files write it: letters, digits, '.', '-' and '_'.
 bool IsHostName(std::string_view text) {
     return !text.empty() && text.size() <= 255 &&
-           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                  "0123456789.-_") == std::string_view::npos;
+           text.find_first_not_of(
+               "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+               "0123456789.-_") == std::string_view::npos;
 }
 
 bool StillNamesFile(int fd, const std::string& lockFile) {

@@ -1,3 +1,5 @@
+#include "host/db/files/DrawingLock.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 
 #include "SampleDrawing.h"
 #include "host/db/files/DrawingFiles.h"
-#include "host/db/files/DrawingLock.h"
 #include "host/db/files/ProcessIdentity.h"
 #include "host/ed/AcApDocument.h"
 #include "host/mfc/CString.h"
@@ -25,9 +26,7 @@ pid_t DeadProcess() {
     return child;
 }
 
-std::string HeldByUs() {
-    return std::to_string(::getpid()) + " " + vqdb::ThisHostName() + "\n";
-}
+std::string HeldByUs() { return std::to_string(::getpid()) + " " + vqdb::ThisHostName() + "\n"; }
 
 // A lock file that no live process holds is taken over, whatever it says.
 TEST(DrawingLock, ALockFileThatNoProcessHoldsIsTakenOver) {

@@ -76,8 +76,9 @@ TEST_F(ProjectTest, FilesThatAreNoProjectDatabaseAreRefused) {
          "the file is empty (0 bytes)"},
         {"a project with damaged pages",
          [](const std::filesystem::path& file) {
-             CreateAndChange(file, "INSERT INTO floor (floor_id, floor_name, dwg_name, sort_index) "
-                                   "VALUES (1, 'F', 'F1.dwg', 1)");
+             CreateAndChange(file,
+                             "INSERT INTO floor (floor_id, floor_name, dwg_name, sort_index) "
+                             "VALUES (1, 'F', 'F1.dwg', 1)");
              // The page after the header page is overwritten.
              std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
              bytes.seekp(4096);
