@@ -16,17 +16,26 @@ constexpr int kEntryGrowthStep = 8;
 constexpr int kShareDenyNone = 0x40;
 constexpr int kExtensionLength = 4;  // ".DWG"
 
-// The open document whose file name, in upper case, is `upperPath`, or whose file part
-// (after the last backslash) is, with or without its extension. An empty path names no
-// document.
-AcApDocument* FindOpenDocument(const CString& upperPath) {
+// A path in upper case with '/' for either separator, so that names written either way
+// compare equal.
+CString ComparablePath(const CString& path) {
+    CString comparable = path;
+    comparable.MakeUpper();
+    comparable.Replace(L'\\', L'/');
+    return comparable;
+}
+
+// The open document whose file name is `path`, or whose file part (after the last
+// separator) is, with or without its extension; letter case and the kind of separator do not
+// count. An empty path names no document.
+AcApDocument* FindOpenDocument(const CString& path) {
     AcApDocManager* documents = acDocManager;
-    if (upperPath.IsEmpty() || documents == nullptr) return nullptr;
+    if (path.IsEmpty() || documents == nullptr) return nullptr;
+    const CString upperPath = ComparablePath(path);
     std::unique_ptr<AcApDocumentIterator> it(documents->newAcApDocumentIterator());
     for (; !it->done(); it->step()) {
-        CString name = it->document()->fileName();
-        name.MakeUpper();
-        const CString filePart = name.Mid(name.ReverseFind(L'\\') + 1);
+        const CString name = ComparablePath(it->document()->fileName());
+        const CString filePart = name.Mid(name.ReverseFind(L'/') + 1);
         if (upperPath == name || upperPath == filePart ||
             upperPath == filePart.Left(filePart.GetLength() - kExtensionLength)) {
             return it->document();
@@ -69,6 +78,7 @@ int CFloorDataBase_CacheOpr::GetDWGFileDataBase(int floorId, CFloorDataBaseInfo&
     int needDel = 0;
     AcDbDatabase* db = GetDWGFileDataBase(path, needDel);
     auto* entry = new CDWGDataBaseCacheInfo(floorId, db, needDel);
+    entry->HoldFileLock();
     if (s_bCacheOpen) {
         info.SetDWGDataInfo(entry, 0);
         s_FloorDataInfoArr.append(entry);
@@ -94,7 +104,7 @@ int CFloorDataBase_CacheOpr::GetDWGFilePath_FloorID(int floorId, CString& path) 
     CAccessProject_FloorTable floors;
     CString drawingName;
     if (floors.GetFloorDwgName(floorId, drawingName) == 0) return 0;
-    path = CConnectManager::Instance()->GetFileDir(CConnectManager::kDrawingFolder) + L"\\" +
+    path = CConnectManager::Instance()->GetFileDir(CConnectManager::kDrawingFolder) + L"/" +
            drawingName;
     return 1;
 }
@@ -102,7 +112,7 @@ int CFloorDataBase_CacheOpr::GetDWGFilePath_FloorID(int floorId, CString& path) 
 AcDbDatabase* CFloorDataBase_CacheOpr::GetDWGFileDataBase(CString path, int& needDel) {
     CString upperPath = path;
     upperPath.MakeUpper();
-    if (AcApDocument* document = FindOpenDocument(upperPath)) {
+    if (AcApDocument* document = FindOpenDocument(path)) {
         needDel = 0;
         return document->database();
     }

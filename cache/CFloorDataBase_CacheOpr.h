@@ -30,7 +30,7 @@ class VQ_EXPORT CFloorDataBase_CacheOpr {
     static const CFloorCC* GetCCFloorInfoCtrl();
 
   protected:
-    // The floor's drawing path: the project's drawing folder, "\" and the drawing name.
+    // The floor's drawing path: the project's drawing folder, "/" and the drawing name.
     // 0 with `path` unchanged for a floor the project does not know.
     static int GetDWGFilePath_FloorID(int floorId, CString& path);
     // The database of an open document whose file name matches `path` (`needDel` 0), or

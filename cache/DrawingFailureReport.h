@@ -10,6 +10,10 @@ namespace VqCache {
 constexpr int kDrawingFailureCode = 10000;
 
 // `format` takes the drawing's path (%s) and the status number (%d).
-void ReportDrawingFailure(const wchar_t* format, const CString& path, Acad::ErrorStatus status);
+// A non-empty `reason` is added after the message, following a "：".
+void ReportDrawingFailure(const wchar_t* format, const CString& path, Acad::ErrorStatus status,
+                          const CString& reason = CString());
+// Records and shows a finished message.
+void ReportDrawingMessage(const CString& message);
 
 }  // namespace VqCache

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/ge/ClampedCount.h"
 #include "host/gi/ShownEntities.h"
 #include "host/mfc/Utf8.h"
 
@@ -31,8 +32,9 @@ class Extents {
     bool isEmpty() const { return m_minX > m_maxX; }
     double minX() const { return m_minX; }
     double maxY() const { return m_maxY; }
-    double width() const { return m_maxX - m_minX; }
-    double height() const { return m_maxY - m_minY; }
+    // Half the width and height, which stay finite for extents up to the largest doubles.
+    double halfWidth() const { return m_maxX / 2 - m_minX / 2; }
+    double halfHeight() const { return m_maxY / 2 - m_minY / 2; }
 
   private:
     double m_minX = std::numeric_limits<double>::infinity();
@@ -118,9 +120,15 @@ void AddPrimitive(const Primitive& primitive, Extents& extents) {
     }
 }
 
+// Picture coordinates lie within the page; anything else (an entity at no finite place) is
+// drawn at its edge rather than written as "nan" or a number of hundreds of digits.
+constexpr double kFarthestPicturePoint = 1e9;
+
 std::string Number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", std::fabs(value) < 5e-4 ? 0.0 : value);
+    const double shown =
+        std::isnan(value) ? 0.0 : std::clamp(value, -kFarthestPicturePoint, kFarthestPicturePoint);
+    std::snprintf(text, sizeof text, "%.3f", std::fabs(shown) < 5e-4 ? 0.0 : shown);
     return text;
 }
 
@@ -184,23 +192,33 @@ class Page {
             return;
         }
         const double inner = std::max(1, options.width - 2 * options.margin);
-        const double span = std::max(extents.width(), extents.height());
-        m_scale = span > 0.0 ? inner / span : 1.0;
         m_minX = extents.minX();
         m_maxY = extents.maxY();
-        m_height = static_cast<int>(std::ceil(extents.height() * m_scale)) + 2 * options.margin;
+        const double halfSpan = std::max(extents.halfWidth(), extents.halfHeight());
+        m_halfScale = halfSpan > 0.0 ? inner / halfSpan : 2.0;
+        // Extents too small to scale up (subnormal numbers) are drawn unscaled.
+        if (!std::isfinite(m_halfScale)) m_halfScale = 2.0;
+        m_height = gemath::ClampedCount(std::ceil(extents.halfHeight() * m_halfScale), 0) +
+                   2 * options.margin;
     }
-    std::string x(double value) const { return Number((value - m_minX) * m_scale + m_margin); }
-    std::string y(double value) const { return Number((m_maxY - value) * m_scale + m_margin); }
-    std::string length(double value) const { return Number(value * m_scale); }
+    std::string x(double value) const {
+        return Number(halfFromLeft(value) * m_halfScale + m_margin);
+    }
+    std::string y(double value) const {
+        return Number((m_maxY / 2 - value / 2) * m_halfScale + m_margin);
+    }
+    std::string length(double value) const { return Number(value / 2 * m_halfScale); }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
   private:
     int m_margin;
     int m_width;
+    // Half the distance from the left edge, which cannot overflow.
+    double halfFromLeft(double value) const { return value / 2 - m_minX / 2; }
+
     int m_height = 0;
-    double m_scale = 1.0;
+    double m_halfScale = 2.0;  // picture units per half drawing unit
     double m_minX = 0.0;
     double m_maxY = 0.0;
 };

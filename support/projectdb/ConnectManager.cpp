@@ -43,6 +43,14 @@ CString CConnectManager::ProjectFileOf(const CString& folder) {
 }
 
 bool CConnectManager::OpenProject(const CString& folder, CString& error) {
+    return Connect(folder, false, error);
+}
+
+bool CConnectManager::CreateProject(const CString& folder, CString& error) {
+    return Connect(folder, true, error);
+}
+
+bool CConnectManager::Connect(const CString& folder, bool createOnly, CString& error) {
     CloseProject();
     const CString trimmed = TrimmedFolder(folder);
     if (trimmed.IsEmpty()) {
@@ -57,11 +65,11 @@ bool CConnectManager::OpenProject(const CString& folder, CString& error) {
                 CString::FromUtf8(failure.message());
         return false;
     }
-    m_database = VqProject::CProjectDatabase::Open(ProjectFileOf(folder).ToUtf8(), error);
-    if (!m_database) {
-        error = trimmed + L": " + error;
-        return false;
-    }
+    using Mode = VqProject::CProjectDatabase::OpenMode;
+    m_database = VqProject::CProjectDatabase::Open(
+        ProjectFileOf(folder).ToUtf8(), createOnly ? Mode::kCreateOnly : Mode::kOpenOrCreate,
+        error);
+    if (!m_database) return false;
     m_folder = trimmed;
     NoteDataChanged();
     return true;

@@ -23,6 +23,8 @@ class CConnectManager {
     // project.db when they do not exist yet. Closes the project open before. On failure no
     // project is open and `error` says why.
     bool OpenProject(const CString& folder, CString& error);
+    // The same for a new project only: refused when the folder holds a project.db already.
+    bool CreateProject(const CString& folder, CString& error);
     void CloseProject();
     bool IsProjectOpen() const { return m_database != nullptr; }
 
@@ -42,6 +44,7 @@ class CConnectManager {
 
   private:
     CConnectManager();
+    bool Connect(const CString& folder, bool createOnly, CString& error);
     ~CConnectManager();
 
     static CConnectManager* m_pInstance;

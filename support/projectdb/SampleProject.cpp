@@ -119,12 +119,15 @@ std::vector<SampleComponent> Components() {
     };
 }
 
+// Why the last statement of the open project failed.
+CString Reason() { return CConnectManager::Instance()->Database()->LastError(); }
+
 bool Fill(CString& error) {
     CAccessProject_FloorTable floors;
     for (size_t i = 0; i < std::size(kFloors); ++i) {
         if (!floors.SetFloor(kFloors[i].id, kFloors[i].name, kFloors[i].drawing,
                              static_cast<int>(i))) {
-            error = L"cannot store the sample floors";
+            error = L"cannot store the sample floors: " + Reason();
             return false;
         }
     }
@@ -135,7 +138,7 @@ bool Fill(CString& error) {
             l.showType, l.showSize, l.layerName3D, PackedIndexColor(l.colorIndex3D),
             L"",        0};
         if (!layers.SetLayerInfo(row)) {
-            error = L"cannot store the sample layer information";
+            error = L"cannot store the sample layer information: " + Reason();
             return false;
         }
     }
@@ -146,13 +149,14 @@ bool Fill(CString& error) {
             return false;
         }
         if (!components.SetVectorParms(c.row.comId, c.parms)) {
-            error = L"cannot store the parameters of sample component " + c.row.comName;
+            error = L"cannot store the parameters of sample component " + c.row.comName + L": " +
+                    Reason();
             return false;
         }
     }
     // Steel grey, 192 192 200, by RGB.
     if (!CProjectVar::Instance()->SetSteelRelativeGjColor(static_cast<int>(0xC2C0C0C8u))) {
-        error = L"cannot store the steel colour";
+        error = L"cannot store the steel colour: " + Reason();
         return false;
     }
     return true;
@@ -164,21 +168,17 @@ bool CreateSampleProject(const CString& folder, CString& error) {
     error.Empty();
     CConnectManager* connection = CConnectManager::Instance();
     connection->CloseProject();
-    const std::filesystem::path file(CConnectManager::ProjectFileOf(folder).ToUtf8());
-    std::error_code failure;
-    if (std::filesystem::exists(file, failure)) {
-        error = L"the folder already holds a project: " + folder;
+    if (!connection->CreateProject(folder, error)) {
+        error = L"the sample project cannot be made: " + error;
         return false;
     }
-    if (failure) {
-        error =
-            L"cannot look into the folder " + folder + L": " + CString::FromUtf8(failure.message());
-        return false;
-    }
-    if (!connection->OpenProject(folder, error)) return false;
     if (connection->Database()->InTransaction([&error] { return Fill(error); })) return true;
+    if (error.IsEmpty()) error = L"cannot store the sample project: " + Reason();
     connection->CloseProject();
-    std::filesystem::remove(file, failure);
+    // CreateProject made the file (it refuses an existing one), so it is this call's to remove.
+    const std::string file = CConnectManager::ProjectFileOf(folder).ToUtf8();
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix, ignored);
     return false;
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -47,7 +49,7 @@ class FloorDbCache : public vqtest::SampleProjectSession {
     // The floor's path as the cache builds it.
     CString FloorPath(int floor) const {
         CString path;
-        path.Format(L"%s\\F%d.dwg", Folder().GetString(), floor);
+        path.Format(L"%s/F%d.dwg", Folder().GetString(), floor);
         return path;
     }
     static CString Upper(CString text) {
@@ -75,7 +77,7 @@ class FloorDbCache : public vqtest::SampleProjectSession {
 TEST_F(FloorDbCache, AFloorsPathIsTheDrawingFolderAndItsDrawingName) {
     CString path = L"unchanged";
     EXPECT_EQ(CacheOpr::GetDWGFilePath_FloorID(2, path), 1);
-    EXPECT_EQ(path, Folder() + L"\\F2.dwg");
+    EXPECT_EQ(path, Folder() + L"/F2.dwg");
     path = L"unchanged";
     EXPECT_EQ(CacheOpr::GetDWGFilePath_FloorID(42, path), 0);
     EXPECT_EQ(path, L"unchanged");
@@ -264,28 +266,135 @@ TEST_F(FloorDbCache, AnUnknownFloorIsReadFromAnEmptyPathAndGetsNoOpenDocument) {
     EXPECT_EQ(VQERROR::RecordedErrors()[0].message, Message(kReadFailure, L"", ReadStatus(L"")));
 }
 
-TEST_F(FloorDbCache, AFailedWriteBackIsToldNotDropped) {
+// A write-back that cannot replace the drawing leaves it as it was, says why, and keeps
+// the changes beside it.
+TEST_F(FloorDbCache, AFailedWriteBackIsToldAndItsChangesKeptBeside) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        void (*spoil)(const fs::path& drawing);
+        const wchar_t* reason;
+    } cases[] = {
+        {"a folder stands where the drawing was",
+         [](const fs::path& drawing) {
+             fs::remove(drawing);
+             fs::create_directory(drawing);
+         },
+         L"is a folder"},
+        {"the drawing is read-only",
+         [](const fs::path& drawing) {
+             fs::permissions(drawing, fs::perms::others_read | fs::perms::owner_read);
+         },
+         L"is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(cachetest::WriteDrawing(DrawingFile(1), 2));
+        VQERROR::ClearRecordedErrors();
+        UIFunction::ClearRecordedMessageBoxes();
+        CFloorDataBase_CacheOpr::StartCache();
+        CFloorDataBaseInfo info;
+        CFloorDataBase_CacheOpr::GetDWGFileDataBase(1, info);
+        ASSERT_NE(info.database(), nullptr);
+        ASSERT_FALSE(cachetest::AppendLine(info.database(), 70).isNull());
+        info.SetNeedSave();
+        c.spoil(DrawingFile(1));
+        const wchar_t* fileName = nullptr;
+        ASSERT_EQ(info.database()->getFilename(fileName), Acad::eOk);
+        const CString savedAs = fileName;
+
+        CFloorDataBase_CacheOpr::EndCache();
+        ASSERT_EQ(VQERROR::RecordedErrors().size(), 2u);
+        const CString& message = VQERROR::RecordedErrors()[0].message;
+        EXPECT_EQ(message.Find(CString(L"图纸：") + savedAs + L"保存失败：Error:"), 0)
+            << message.ToUtf8();
+        EXPECT_NE(message.Find(c.reason), -1) << message.ToUtf8();
+        EXPECT_EQ(VQERROR::RecordedErrors()[0].code, kDrawingFailureCode);
+        ASSERT_EQ(UIFunction::RecordedMessageBoxes().size(), 2u);
+        EXPECT_EQ(UIFunction::RecordedMessageBoxes()[0].text, message);
+        const fs::path unsaved =
+            FolderPath() / ("F1-unsaved-" + std::to_string(::getpid()) + ".dwg");
+        EXPECT_NE(VQERROR::RecordedErrors()[1].message.Find(CString::FromUtf8(unsaved.string())),
+                  -1)
+            << VQERROR::RecordedErrors()[1].message.ToUtf8();
+        EXPECT_EQ(cachetest::CountDrawingFile(unsaved), 3) << "the two lines and the new one";
+        if (fs::is_regular_file(DrawingFile(1))) {
+            EXPECT_EQ(cachetest::CountDrawingFile(DrawingFile(1)), 2) << "left as it was";
+            fs::permissions(DrawingFile(1), fs::perms::owner_write, fs::perm_options::add);
+        } else {
+            EXPECT_TRUE(fs::is_directory(DrawingFile(1)));
+            fs::remove(DrawingFile(1));
+        }
+        fs::remove(unsaved);
+    }
+}
+
+// An open document's drawing is found whether its name or the floor's path was written with
+// '/' or '\\': no second database is read for it.
+TEST_F(FloorDbCache, AnOpenDrawingIsFoundWhicheverSeparatorItsNameHas) {
+    CString native = CString::FromUtf8(DrawingFile(1).string());
+    CString backslashed = native;
+    backslashed.Replace(L'/', L'\\');
+    for (const CString& name : {native, backslashed}) {
+        SCOPED_TRACE(name.ToUtf8());
+        AcApDocument* document = OpenDocument(name);
+        CFloorDataBaseInfo info;
+        EXPECT_EQ(CFloorDataBase_CacheOpr::GetDWGFileDataBase(1, info), 1);
+        EXPECT_EQ(info.database(), document->database());
+        EXPECT_EQ(info.GetNeedDel(), 0);
+        int needDel = 7;
+        EXPECT_EQ(CacheOpr::GetDWGFileDataBase(backslashed, needDel), document->database());
+        EXPECT_EQ(needDel, 0);
+        acDocManager->destroyDocument(document);
+    }
+    EXPECT_EQ(FileReads(), 0);
+}
+
+// Two processes cache one floor: the second is told that the first holds the drawing and
+// opens it read-only; at the end the first one's change is in the drawing and the second
+// one's beside it, so nothing is lost.
+TEST_F(FloorDbCache, TwoProcessesCachingOneFloorLoseNothing) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char go = 0;
+        if (::read(ready[0], &go, 1) != 1) ::_exit(10);
+        CFloorDataBase_CacheOpr::StartCache();
+        CFloorDataBaseInfo info;
+        CFloorDataBase_CacheOpr::GetDWGFileDataBase(1, info);
+        if (info.database() == nullptr) ::_exit(11);
+        const bool told = VQERROR::RecordedErrors().size() == 1 &&
+                          VQERROR::RecordedErrors()[0].message.Find(L"以只读方式打开") >= 0 &&
+                          VQERROR::RecordedErrors()[0].message.Find(CString::FromUtf8(
+                              "in use by process " + std::to_string(::getppid()))) >= 0;
+        if (!told) ::_exit(12);
+        cachetest::AppendLine(info.database(), 80);
+        cachetest::AppendLine(info.database(), 81);
+        info.SetNeedSave();
+        CFloorDataBase_CacheOpr::EndCache();
+        ::_exit(0);
+    }
     CFloorDataBase_CacheOpr::StartCache();
     CFloorDataBaseInfo info;
     CFloorDataBase_CacheOpr::GetDWGFileDataBase(1, info);
     ASSERT_NE(info.database(), nullptr);
+    ASSERT_FALSE(cachetest::AppendLine(info.database(), 90).isNull());
     info.SetNeedSave();
-    // A folder now stands where the drawing was, so it cannot be written over.
-    std::filesystem::remove(DrawingFile(1));
-    std::filesystem::create_directory(DrawingFile(1));
-    const wchar_t* fileName = nullptr;
-    ASSERT_EQ(info.database()->getFilename(fileName), Acad::eOk);
-    const CString savedAs = fileName;
-
+    ASSERT_EQ(::write(ready[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_EQ(cachetest::CountDrawingFile(DrawingFile(1)), 2) << "the second saved nothing over";
     CFloorDataBase_CacheOpr::EndCache();
-    ASSERT_EQ(VQERROR::RecordedErrors().size(), 1u);
-    const CString& message = VQERROR::RecordedErrors()[0].message;
-    EXPECT_EQ(message.Find(CString(L"图纸：") + savedAs + L"保存失败：Error:"), 0)
-        << message.ToUtf8();
-    EXPECT_EQ(VQERROR::RecordedErrors()[0].code, kDrawingFailureCode);
-    ASSERT_EQ(UIFunction::RecordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(UIFunction::RecordedMessageBoxes()[0].text, message);
-    EXPECT_TRUE(std::filesystem::is_directory(DrawingFile(1)));
+    EXPECT_TRUE(VQERROR::RecordedErrors().empty());
+    EXPECT_EQ(cachetest::CountDrawingFile(DrawingFile(1)), 3) << "the first one's change";
+    const auto unsaved = FolderPath() / ("F1-unsaved-" + std::to_string(child) + ".dwg");
+    EXPECT_EQ(cachetest::CountDrawingFile(unsaved), 4) << "the second one's changes";
+    EXPECT_FALSE(std::filesystem::exists(DrawingFile(1).string() + ".lock"));
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 TEST_F(FloorDbCache, FloorParametersAreBuiltOncePerOpening) {

@@ -56,12 +56,69 @@ TEST_F(DemoJob, ARunAgainReplacesWhatTheLastRunMade) {
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
+// A run again removes what the last run listed as made, and nothing else.
+TEST_F(DemoJob, ARunAgainKeepsTheFilesItDidNotMake) {
+    ASSERT_EQ(RunDemo(m_folder).exitCode, 0);
+    std::ofstream(m_folder / "notes.txt") << "my notes";
+    fs::create_directory(m_folder / "drafts");
+    std::ofstream(m_folder / "drafts" / "plan.dxf") << "my draft";
+    const vqtest::JobRun again = RunDemo(m_folder);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    std::ifstream notes(m_folder / "notes.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(notes)), {}), "my notes");
+    EXPECT_TRUE(fs::exists(m_folder / "drafts" / "plan.dxf"));
+    EXPECT_GT(fs::file_size(m_folder / "F1.dwg"), 0u);
+}
+
+// A file of the user's under a name that the demo makes is left alone, and the run fails.
+TEST_F(DemoJob, ANameItWouldMakeThatHoldsAUsersFileIsLeftAlone) {
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "F1.svg") << "my picture";
+    const vqtest::JobRun run = RunDemo(m_folder);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("already holds F1.svg, which the demo did not make"),
+              std::string::npos)
+        << run.output;
+    std::ifstream kept(m_folder / "F1.svg");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "my picture");
+}
+
+// Two demos started at once into one folder: each works or is told that the other one
+// does; the project is there afterwards every time.
+TEST_F(DemoJob, TwoRunsAtOnceLeaveAProject) {
+    const fs::path logs = m_folder.string() + "-logs";
+    fs::create_directories(logs);
+    auto run = [&](const char* name) {
+        return std::string("(\"") + VQ_VQCAD_PATH + "\" demo --out " + vqtest::Quoted(m_folder) +
+               " >" + vqtest::Quoted(logs / name) + " 2>&1; echo " + name + " $?)";
+    };
+    for (int trial = 0; trial < 8; ++trial) {
+        SCOPED_TRACE(trial);
+        const vqtest::JobRun both = vqtest::Shell(run("a") + " & " + run("b") + " & wait");
+        int worked = 0;
+        for (const char* name : {"a", "b"}) {
+            std::ifstream log(logs / name);
+            const std::string text((std::istreambuf_iterator<char>(log)), {});
+            if (both.output.find(std::string(name) + " 0") != std::string::npos) {
+                ++worked;
+            } else {
+                EXPECT_NE(text.find("another vqcad demo is working in"), std::string::npos) << text;
+            }
+        }
+        EXPECT_GE(worked, 1) << both.output;
+        EXPECT_GT(fs::file_size(m_folder / "project.db"), 0u);
+    }
+    fs::remove_all(logs);
+}
+
 TEST_F(DemoJob, LeavesAProjectItDidNotMakeAlone) {
     fs::create_directories(m_folder);
     std::ofstream(m_folder / "project.db") << "someone's project";
     const vqtest::JobRun run = RunDemo(m_folder);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("already holds a project"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("already holds project.db, which the demo did not make"),
+              std::string::npos)
+        << run.output;
     std::ifstream kept(m_folder / "project.db");
     const std::string content((std::istreambuf_iterator<char>(kept)), {});
     EXPECT_EQ(content, "someone's project");

@@ -17,10 +17,10 @@ using vqtest::Vqcad;
 class DrawingJobs : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("vqcad-drawings-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() /
+            ("vqcad-drawings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -50,7 +50,8 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
     run = Vqcad("info " + Quoted(dxf));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("format: DXF AC1015"), std::string::npos);
-    EXPECT_NE(run.output.find("  LAYER: 5 records (0, Defpoints, 钢筋, FROZEN [frozen], LOCKED [locked])"),
+    EXPECT_NE(run.output.find(
+                  "  LAYER: 5 records (0, Defpoints, 钢筋, FROZEN [frozen], LOCKED [locked])"),
               std::string::npos)
         << run.output;
 }

@@ -104,23 +104,25 @@ TEST_F(OffsetJob, OnlyThePolylineWithTheHandle) {
     ExpectOutline(read.back(), OffsetsBy(25)[1], "offset of the second square");
 }
 
-TEST_F(OffsetJob, AnOutlineWithNoOffsetIsNamedAndTheOthersAreSaved) {
+// A job that fails part-way saves nothing: the output file that was there stays as it was.
+TEST_F(OffsetJob, AnOutlineWithNoOffsetIsNamedAndTheOutputLeftAsItWas) {
     const auto input = m_folder / "point.dxf";
     const std::vector<std::string> handles =
         vqtest::SaveOutlines(input, {{{{5, 5}}}, kOutlines[0]});
     ASSERT_EQ(handles.size(), 2u);
     const auto output = m_folder / "out.dxf";
+    vqtest::SaveOutlines(output, {kOutlines[1]});
     const vqtest::JobRun run = Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d 1");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("[1/2] polyline " + handles[0] + ": no offset"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("vqcad offset: " + input.string() +
-                              ": 1 of 2 polylines could not be offset"),
+                              ": 1 of 2 polylines could not be offset; nothing saved"),
               std::string::npos)
         << run.output;
     const std::vector<ReadOutline> read = vqtest::ReadOutlines(output);
-    ASSERT_EQ(read.size(), 3u);
-    ExpectOutline(read.back(), OffsetsBy(1)[0], "offset of the square");
+    ASSERT_EQ(read.size(), 1u);
+    ExpectOutline(read[0], OffsetsBy(0)[1], "the outline the output held before");
 }
 
 TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
@@ -134,7 +136,7 @@ TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
         {"offset " + Quoted(m_folder / "missing.dxf") + out + " -d 1", "missing.dxf: cannot open"},
         {"offset " + input + out, "--distance is required"},
         {"offset " + input + out + " -d ten", "ten"},
-        {"offset " + input + out + " -d nan", "the distance must be a finite number"},
+        {"offset " + input + out + " -d nan", "--distance: \"nan\" is not a finite number"},
         {"offset " + input + out + " -d 1 --handle " + m_handles[3],
          "plan.dxf: the polyline " + m_handles[3] + " is not closed"},
         {"offset " + input + " " + Quoted(m_folder / "no" / "out.dxf") + " -d 1",

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "host/db/entities/AcDbArc.h"
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/entities/AcDbArc.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbPolyline.h"
-#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/mfc/Utf8.h"
 #include "tests/tools/JobDrawings.h"
 
@@ -103,20 +103,53 @@ TEST_F(RenderJob, DrawsEveryShownEntityInItsColourScaledToTheWidth) {
                                "stroke=\"#ff0000\"/>"),
                   std::string::npos)
             << picture;
-        EXPECT_NE(picture.find("<path d=\"M 384.000 200.000 A 184.000 184.000 0 0 0 16.000 200.000\" "
-                               "fill=\"none\" stroke=\"#0000ff\"/>"),
-                  std::string::npos)
+        EXPECT_NE(
+            picture.find("<path d=\"M 384.000 200.000 A 184.000 184.000 0 0 0 16.000 200.000\" "
+                         "fill=\"none\" stroke=\"#0000ff\"/>"),
+            std::string::npos)
             << picture;
         // The polyline: its straight edge, then its half circle back over the top.
         EXPECT_NE(picture.find("<polyline points=\"89.600,236.800 310.400,236.800\" fill=\"none\" "
                                "stroke=\"#00ff00\"/>"),
                   std::string::npos)
             << picture;
-        EXPECT_NE(picture.find("<path d=\"M 310.400 236.800 A 110.400 110.400 0 0 0 89.600 236.800\" "
-                               "fill=\"none\" stroke=\"#00ff00\"/>"),
-                  std::string::npos)
+        EXPECT_NE(
+            picture.find("<path d=\"M 310.400 236.800 A 110.400 110.400 0 0 0 89.600 236.800\" "
+                         "fill=\"none\" stroke=\"#00ff00\"/>"),
+            std::string::npos)
             << picture;
         EXPECT_EQ(Count(picture, "<polyline") + Count(picture, "<path"), 4u) << picture;
+    }
+}
+
+// Drawings whose extents reach the ends of the doubles give a picture of finite numbers
+// and a page of a sane size.
+TEST_F(RenderJob, ExtremeExtentsGiveAFinitePicture) {
+    const struct {
+        const char* what;
+        vqtest::Outline outline;
+    } cases[] = {
+        {"up to the largest doubles", {{{-1e308, -1e308}, {1e308, 1e308}}, false}},
+        {"a huge flat one", {{{-1.7e308, 0}, {1.7e308, 1}}, false}},
+        {"subnormal sizes", {{{0, 0}, {1e-320, 1e-320}}, false}},
+        {"one point", {{{5, 5}, {5, 5}}, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path drawing = m_folder / "extreme.dwg";
+        const fs::path picture = m_folder / "extreme.svg";
+        vqtest::SaveOutlines(drawing, {c.outline});
+        const JobRun run = Vqcad("render " + Quoted(drawing) + " -o " + Quoted(picture));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::ifstream in(picture);
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+        EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+        const auto at = svg.find("height=\"");
+        ASSERT_NE(at, std::string::npos) << svg;
+        const long height = std::stol(svg.substr(at + 8));
+        EXPECT_GE(height, 0) << svg;
+        EXPECT_LE(height, 1 << 20) << svg;
     }
 }
 
@@ -133,7 +166,7 @@ TEST_F(RenderJob, FailuresExitNonZeroWithTheReason) {
         {"render " + Quoted(damaged) + " -o " + Quoted(m_folder / "out.svg"),
          "damaged.dxf: line 8: 'not a number' is not a number"},
         {"render " + Quoted(m_drawing) + " -o " + Quoted(m_folder / "no" / "out.svg"),
-         "cannot write"},
+         "cannot create a temporary file"},
         {"render " + Quoted(m_drawing) + " -o " + Quoted(m_folder / "out.svg") + " --width 10",
          "--width"},
         {"render " + Quoted(m_drawing), "--output"},

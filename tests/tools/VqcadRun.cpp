@@ -6,7 +6,10 @@
 namespace vqtest {
 
 JobRun Vqcad(const std::string& arguments) {
-    const std::string command = std::string("\"") + VQ_VQCAD_PATH + "\" " + arguments + " 2>&1";
+    return Shell(std::string("\"") + VQ_VQCAD_PATH + "\" " + arguments + " 2>&1");
+}
+
+JobRun Shell(const std::string& command) {
     JobRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

@@ -13,6 +13,8 @@ struct JobRun {
 
 // Runs vqcad with the arguments (written as on a shell's command line).
 JobRun Vqcad(const std::string& arguments);
+// Runs a shell command line.
+JobRun Shell(const std::string& command);
 
 // The path in double quotes, one argument on a shell's command line.
 std::string Quoted(const std::filesystem::path& path);

@@ -9,6 +9,8 @@
 #include "host/db/files/DrawingFiles.h"
 #include "host/mfc/Utf8.h"
 #include "tools/vqcad/Job.h"
+#include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OutputFile.h"
 #include "tools/vqcad/WithModule.h"
 
 namespace {
@@ -24,12 +26,21 @@ class ConvertJob : public vqcad::Job {
         return "read a drawing (DXF or the native format) and save it under another name";
     }
     void addOptions(CLI::App& command) override {
-        command.add_option("input", m_input, "drawing to read")->required();
-        command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")->required();
+        command.add_option("input", m_input, "drawing to read")
+            ->required()
+            ->check(vqcad::NotEmpty());
+        command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")
+            ->required()
+            ->check(vqcad::NotEmpty());
         command.add_flag("--backup", m_backup, "keep an existing output file as .bak");
     }
 
     int run(const vqcad::CommonOptions& options) override {
+        const std::string refused = vqcad::RefusedOutput(m_input, m_output);
+        if (!refused.empty()) {
+            std::fprintf(stderr, "vqcad: %s\n", refused.c_str());
+            return 1;
+        }
         return vqcad::RunWithModule(options.modulePath, [this] { return convert(); });
     }
 
@@ -46,7 +57,8 @@ class ConvertJob : public vqcad::Job {
             return 1;
         }
         for (const auto& [kind, count] : info.skipped)
-            std::printf("skipped %d %s (no class reads them)\n", count, vqmfc::WideToUtf8(kind).c_str());
+            std::printf("skipped %d %s (no class reads them)\n", count,
+                        vqmfc::WideToUtf8(kind).c_str());
         std::printf("converted %s (%s %s) to %s (%s)\n", m_input.c_str(), FormatName(info.format),
                     info.version.ToUtf8().c_str(), m_output.c_str(),
                     FormatName(vqdb::FormatForName(output.c_str())));

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "host/db/files/DrawingFiles.h"
+#include "host/db/files/SafeFileWrite.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/gi/SvgWriter.h"
@@ -26,14 +26,16 @@
 #include "support/projectdb/AccessProject_FloorTable.h"
 #include "support/projectdb/ConnectManager.h"
 #include "support/projectdb/SampleProject.h"
+#include "tools/vqcad/DemoManifest.h"
 #include "tools/vqcad/Job.h"
+#include "tools/vqcad/OptionChecks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Marks a folder as the demo's own, so that a later run may replace what it made there.
-constexpr const char* kDemoMark = ".vqcad-demo";
+// The files of the project database: SQLite keeps a write-ahead log and its index beside it.
+const char* const kProjectFiles[] = {"project.db", "project.db-wal", "project.db-shm"};
 constexpr int kDemoFloor = 1;
 constexpr double kMarkerRadius = 150.0;
 
@@ -83,12 +85,13 @@ class DemoJob : public vqcad::Job {
     }
     void addOptions(CLI::App& command) override {
         command.add_option("-o,--out", m_folder, "folder for the sample project")
-            ->capture_default_str();
+            ->capture_default_str()
+            ->check(vqcad::NotEmpty());
     }
 
     int run(const vqcad::CommonOptions& options) override {
-        const std::string prepared = prepareFolder();
-        if (!prepared.empty()) return Fail(prepared);
+        std::string error;
+        if (!m_made.Take(m_folder, error)) return Fail(error);
 
         vqed::StartDocumentManager();
         AcApDocument* document =
@@ -111,26 +114,11 @@ class DemoJob : public vqcad::Job {
     }
 
   private:
-    // Makes the folder, or clears what an earlier demo made in it. A folder that holds
-    // anything else is left alone.
-    std::string prepareFolder() const {
-        std::error_code error;
-        const fs::path folder(m_folder);
-        if (fs::exists(folder / "project.db", error)) {
-            if (!fs::exists(folder / kDemoMark, error)) {
-                return m_folder + " already holds a project that the demo did not make";
-            }
-            for (const auto& entry : fs::directory_iterator(folder, error)) {
-                if (entry.is_regular_file()) fs::remove(entry.path(), error);
-            }
-        }
-        fs::create_directories(folder, error);
-        if (error) return "cannot make the folder " + m_folder + ": " + error.message();
-        std::ofstream(folder / kDemoMark) << "made by vqcad demo\n";
-        return {};
-    }
-
     int makeFloor(AcDbDatabase& drawing) {
+        std::string refused;
+        for (const char* file : kProjectFiles) {
+            if (!m_made.Claim(file, refused)) return Fail(refused);
+        }
         CString error;
         if (!VqProject::CreateSampleProject(CString(vqmfc::Utf8ToWide(m_folder).c_str()), error)) {
             return Fail("cannot create the sample project: " + Utf8(error));
@@ -163,10 +151,15 @@ class DemoJob : public vqcad::Job {
         const fs::path native = fs::path(m_folder) / Utf8(dwgName);
         fs::path dxf = native;
         dxf.replace_extension(".dxf");
+        fs::path svg = dxf;
+        svg.replace_extension(".svg");
+        for (const fs::path& file : {native, dxf, svg}) {
+            if (!m_made.Claim(file.filename().string(), refused)) return Fail(refused);
+        }
         for (const fs::path& file : {native, dxf}) {
             if (!saveAndReadBack(drawing, beam.handle(), file)) return 1;
         }
-        return render(dxf);
+        return render(dxf, svg);
     }
 
     // The beam's id, null when it cannot be drawn.
@@ -250,21 +243,22 @@ class DemoJob : public vqcad::Job {
         return true;
     }
 
-    static int render(const fs::path& dxf) {
+    static int render(const fs::path& dxf, const fs::path& svg) {
         AcDbDatabase drawing(false, true);
         if (drawing.readDwgFile(vqmfc::Utf8ToWide(dxf.string()).c_str()) != Acad::eOk) {
-            return Fail("cannot read " + dxf.string());
+            return Fail("cannot read " + Utf8(vqdb::LastDrawingFileMessage()));
         }
-        fs::path svg = dxf;
-        svg.replace_extension(".svg");
-        std::ofstream out(svg, std::ios::binary);
-        out << vqgi::RenderModelSpaceToSvg(&drawing);
-        if (!out.flush()) return Fail("cannot write " + svg.string());
+        CString message;
+        if (vqdb::WriteFileSafely(svg.string(), vqgi::RenderModelSpaceToSvg(&drawing), false,
+                                  message) != Acad::eOk) {
+            return Fail(svg.string() + ": " + Utf8(message));
+        }
         std::printf("rendered %s\n", svg.string().c_str());
         return 0;
     }
 
     std::string m_folder = "demo-out";
+    vqcad::DemoManifest m_made;
 };
 
 VQCAD_JOB(DemoJob);

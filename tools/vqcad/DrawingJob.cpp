@@ -13,6 +13,7 @@
 #include "host/mfc/Utf8.h"
 #include "host/rx/LoadedModules.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
+#include "tools/vqcad/OutputFile.h"
 
 namespace vqcad {
 
@@ -82,6 +83,12 @@ bool DrawingJob::saveAs(AcDbDatabase& database, const std::string& file) const {
         return false;
     }
     return true;
+}
+
+bool DrawingJob::mayWrite(const std::string& input, const std::string& output) const {
+    const std::string refused = RefusedOutput(input, output);
+    if (!refused.empty()) fail(refused);
+    return refused.empty();
 }
 
 bool DrawingJob::selectPolylines(AcDbDatabase& database, const std::string& file,

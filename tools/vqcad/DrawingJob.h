@@ -27,6 +27,9 @@ class DrawingJob : public Job {
     // The format follows the name: DXF for ".dxf", the native format otherwise. False, with
     // the reason printed, when the drawing cannot be saved.
     bool saveAs(AcDbDatabase& database, const std::string& file) const;
+    // False, with the reason printed, when a job that reads `input` may not write `output`
+    // (see vqcad::RefusedOutput); checked before the work, so that nothing is done in vain.
+    bool mayWrite(const std::string& input, const std::string& output) const;
 
     // The polylines of model space a job works on, in drawing order: the one whose handle
     // is `handleText`, or every one when it is empty; closed ones only with `closedOnly`.

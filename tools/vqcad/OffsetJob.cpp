@@ -2,7 +2,6 @@
 // distance, positive outwards, with the module's polyline offset, appends each result to
 // model space next to its source and saves the drawing under a new name.
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
+#include "tools/vqcad/OptionChecks.h"
 
 namespace {
 
@@ -31,16 +31,20 @@ class OffsetJob : public vqcad::DrawingJob {
     }
     void addOptions(CLI::App& command) override {
         command.add_option("input", m_input, "drawing to read (DXF or the native format)")
-            ->required();
+            ->required()
+            ->check(vqcad::NotEmpty());
         command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")
-            ->required();
+            ->required()
+            ->check(vqcad::NotEmpty());
         command.add_option("-d,--distance", m_distance, "offset distance, positive outwards")
-            ->required();
-        command.add_option("--handle", m_handle, "only the closed polyline with this handle");
+            ->required()
+            ->check(vqcad::Distance());
+        command.add_option("--handle", m_handle, "only the closed polyline with this handle")
+            ->check(vqcad::NotEmpty());
     }
 
     int run(const vqcad::CommonOptions& options) override {
-        if (!std::isfinite(m_distance)) return fail("the distance must be a finite number");
+        if (!mayWrite(m_input, m_output)) return 1;
         return runOnDrawing(options, m_input, [this](AcDbDatabase& database) {
             std::vector<AcDbObjectId> outlines;
             if (!selectPolylines(database, m_input, m_handle, true, outlines)) return 1;
@@ -49,12 +53,15 @@ class OffsetJob : public vqcad::DrawingJob {
                 std::printf("[%zu/%zu] ", k + 1, outlines.size());
                 if (!offset(database, outlines[k])) ++failed;
             }
+            if (failed != 0) {
+                return fail(m_input + ": " + std::to_string(failed) + " of " +
+                            std::to_string(outlines.size()) +
+                            " polylines could not be offset; nothing saved");
+            }
             if (!saveAs(database, m_output)) return 1;
-            std::printf("saved %s with %zu of %zu offsets\n", m_output.c_str(),
-                        outlines.size() - failed, outlines.size());
-            if (failed == 0) return 0;
-            return fail(m_input + ": " + std::to_string(failed) + " of " +
-                        std::to_string(outlines.size()) + " polylines could not be offset");
+            std::printf("saved %s with %zu of %zu offsets\n", m_output.c_str(), outlines.size(),
+                        outlines.size());
+            return 0;
         });
     }
 

@@ -11,6 +11,7 @@
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
+#include "tools/vqcad/OptionChecks.h"
 #include "tools/vqcad/PointText.h"
 #include "tools/vqcad/WindingNumber.h"
 
@@ -48,10 +49,11 @@ class PointInOutlineJob : public vqcad::DrawingJob {
         command.add_option("file", m_file, "drawing to read (DXF or the native format)")
             ->required();
         command.add_option("points", m_pointTexts, "points, each written X,Y")->required();
-        command.add_option("--handle", m_handle, "only the closed polyline with this handle");
+        command.add_option("--handle", m_handle, "only the closed polyline with this handle")
+            ->check(vqcad::NotEmpty());
         command
             .add_option("--tolerance", m_tolerance, "how near the outline a point counts as on it")
-            ->check(CLI::NonNegativeNumber)
+            ->check(vqcad::Tolerance())
             ->capture_default_str();
     }
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "host/ge/AcGePoint2d.h"
+#include "tools/vqcad/QuotedValue.h"
 
 namespace vqcad {
 
@@ -34,7 +35,7 @@ inline bool ReadCoordinate(std::string_view text, double& value) {
 
 // False, with `error` saying why, when the text is no point; the point is then unchanged.
 inline bool ReadPointText(std::string_view text, AcGePoint2d& point, std::string& error) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    const std::string quoted = QuotedValue(text);
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
         error = quoted + " is no point: write it X,Y";

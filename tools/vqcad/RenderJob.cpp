@@ -1,15 +1,13 @@
 // render: draws every shown entity of a drawing's model space through its own world draw
 // into an SVG picture.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/files/DrawingFiles.h"
+#include "host/db/files/SafeFileWrite.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
 #include "host/ed/Transcript.h"
@@ -17,6 +15,8 @@
 #include "host/mfc/Utf8.h"
 #include "host/rx/AppLoader.h"
 #include "tools/vqcad/Job.h"
+#include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OutputFile.h"
 
 namespace {
 
@@ -28,13 +28,21 @@ class RenderJob : public vqcad::Job {
     }
     void addOptions(CLI::App& command) override {
         command.add_option("file", m_drawing, "drawing to read (DXF or the native format)")
-            ->required();
-        command.add_option("-o,--output", m_output, "SVG file to write")->required();
+            ->required()
+            ->check(vqcad::NotEmpty());
+        command.add_option("-o,--output", m_output, "SVG file to write")
+            ->required()
+            ->check(vqcad::NotEmpty());
         command.add_option("--width", m_options.width, "picture width in pixels")
-            ->check(CLI::Range(64, 16384));
+            ->check(vqcad::WholeNumberIn(64, 16384));
     }
 
     int run(const vqcad::CommonOptions& options) override {
+        const std::string refused = vqcad::RefusedOutput(m_drawing, m_output);
+        if (!refused.empty()) {
+            std::fprintf(stderr, "vqcad: %s\n", refused.c_str());
+            return 1;
+        }
         // The module registers its custom entity classes, so that the drawing can hold them.
         AcRxLoadedModule module;
         if (module.load(options.modulePath) != Acad::eOk) {
@@ -63,8 +71,8 @@ class RenderJob : public vqcad::Job {
             return 1;
         }
         for (const auto& [kind, count] : info.skipped) {
-            std::fprintf(stderr, "vqcad: %s: %d %s left out (not read)\n", m_drawing.c_str(),
-                         count, vqmfc::WideToUtf8(kind).c_str());
+            std::fprintf(stderr, "vqcad: %s: %d %s left out (not read)\n", m_drawing.c_str(), count,
+                         vqmfc::WideToUtf8(kind).c_str());
         }
         AcApDocument* document =
             acDocManager->createDocument(std::move(database), vqmfc::Utf8ToWide(m_drawing));
@@ -72,12 +80,9 @@ class RenderJob : public vqcad::Job {
         acdbHostApplicationServices()->setWorkingDatabase(document->database());
 
         const std::string svg = vqgi::RenderModelSpaceToSvg(document->database(), m_options);
-        std::ofstream out(m_output, std::ios::binary | std::ios::trunc);
-        out << svg;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "vqcad: cannot write %s: %s\n", m_output.c_str(),
-                         std::strerror(errno));
+        const std::string path = vqdb::FileSystemPath(vqmfc::Utf8ToWide(m_output).c_str());
+        if (vqdb::WriteFileSafely(path, svg, false, message) != Acad::eOk) {
+            std::fprintf(stderr, "vqcad: %s: %s\n", m_output.c_str(), message.ToUtf8().c_str());
             return 1;
         }
         std::printf("rendered %s to %s\n", m_drawing.c_str(), m_output.c_str());

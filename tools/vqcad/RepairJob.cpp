@@ -12,6 +12,7 @@
 #include "shapes/CVQ_SpecPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
+#include "tools/vqcad/OptionChecks.h"
 
 namespace {
 
@@ -47,13 +48,17 @@ class RepairJob : public vqcad::DrawingJob {
     }
     void addOptions(CLI::App& command) override {
         command.add_option("input", m_input, "drawing to read (DXF or the native format)")
-            ->required();
+            ->required()
+            ->check(vqcad::NotEmpty());
         command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")
-            ->required();
-        command.add_option("--handle", m_handle, "only the polyline with this handle");
+            ->required()
+            ->check(vqcad::NotEmpty());
+        command.add_option("--handle", m_handle, "only the polyline with this handle")
+            ->check(vqcad::NotEmpty());
     }
 
     int run(const vqcad::CommonOptions& options) override {
+        if (!mayWrite(m_input, m_output)) return 1;
         return runOnDrawing(options, m_input, [this](AcDbDatabase& database) {
             std::vector<AcDbObjectId> polylines;
             if (!selectPolylines(database, m_input, m_handle, false, polylines)) return 1;
@@ -67,12 +72,15 @@ class RepairJob : public vqcad::DrawingJob {
                 if (removed > 0) ++changed;
                 removedInAll += removed;
             }
+            if (failed != 0) {
+                return fail(m_input + ": " + std::to_string(failed) + " of " +
+                            std::to_string(polylines.size()) +
+                            " polylines could not be repaired; nothing saved");
+            }
             if (!saveAs(database, m_output)) return 1;
             std::printf("saved %s: %u vertices removed from %zu of %zu polylines\n",
                         m_output.c_str(), removedInAll, changed, polylines.size());
-            if (failed == 0) return 0;
-            return fail(m_input + ": " + std::to_string(failed) + " of " +
-                        std::to_string(polylines.size()) + " polylines could not be repaired");
+            return 0;
         });
     }
 

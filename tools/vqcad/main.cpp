@@ -12,6 +12,10 @@
 int main(int argc, char** argv) {
     CLI::App app{"vqcad: runs jobs of the rebar take-off toolbox on drawings and projects"};
     app.require_subcommand(1);
+    // A refused argument is told in one line.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("vqcad: ") + error.what() + " (see --help)\n";
+    });
     std::vector<std::string> modules;
     app.add_option("--module", modules,
                    "application module to load, repeated for several: the toolbox module "

@@ -2,6 +2,8 @@
 // Test-only switches that make database operations fail, so that callers' failure paths
 // can be exercised. Nothing in the host or the module sets them.
 
+#include <cerrno>
+#include <functional>
 #include <unordered_map>
 
 #include "host/db/core/AcDbDatabase.h"
@@ -28,6 +30,14 @@ void RefuseAppends(AcDbDatabase* database, Acad::ErrorStatus status = Acad::eOut
 void RefuseSetXData(AcDbDatabase* database, Acad::ErrorStatus status = Acad::eOutOfMemory);
 // Uses of objects in a wrong open state so far (assertReadEnabled/assertWriteEnabled).
 int OpenStateViolations();
+
+// The moments of a safe file write (host/db/files/SafeFileWrite.h) that a test can watch.
+enum class SaveStep { kTemporaryCreated, kPartWritten, kTemporarySynced, kReplaced };
+// Called at each moment of every safe file write; an empty function watches none.
+void WatchSaveSteps(std::function<void(SaveStep)> watcher);
+// The nth write call from now (1: the next one) of safe file writes, and every later one,
+// fails with the error number `error`, as on a full disk; 0 turns the failure off.
+void FailFileWritesFrom(int nth, int error = ENOSPC);
 
 }  // namespace testhooks
 }  // namespace vqdb

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/db/entities/EntityFiling.h"
+#include "host/ge/ClampedCount.h"
 #include "host/ge/GeMath.h"
 #include "host/gi/AcGiCommonDraw.h"
 
@@ -175,7 +176,7 @@ bool AcDbEllipse::subWorldDraw(AcGiWorldDraw* draw) {
     const vqdb::CurvePiece piece = curvePath(false).pieces.at(0);
     const double span = piece.upper - piece.lower;
     const int segments =
-        std::max(4, static_cast<int>(std::ceil(kDrawSegmentsPerTurn * span / gemath::kTwoPi)));
+        gemath::ClampedCount(std::ceil(kDrawSegmentsPerTurn * span / gemath::kTwoPi), 4);
     std::vector<AcGePoint3d> points;
     points.reserve(segments + 1);
     for (int i = 0; i <= segments; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/ge/AcGeCircArc2d.h"
+#include "host/ge/ClampedCount.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -141,7 +142,7 @@ double CurvePiece::closestParam(const AcGePoint3d& p) const {
     // An ellipse: the best of evenly spaced samples, refined by Newton steps on the
     // derivative of the squared distance, kept in the range; the ends compete too.
     const double span = upper - lower;
-    const int samples = std::max(8, static_cast<int>(kEllipseSamples * span / gemath::kTwoPi));
+    const int samples = gemath::ClampedCount(kEllipseSamples * span / gemath::kTwoPi, 8);
     double best = lower;
     double bestDistance = p.distanceTo(startPoint());
     for (int i = 1; i <= samples; ++i) {

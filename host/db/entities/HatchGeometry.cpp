@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/ge/AcGeCircArc2d.h"
+#include "host/ge/ClampedCount.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -39,7 +40,7 @@ std::vector<AcGePoint2d> flattenLoop(const HatchLoop& loop) {
         if (bulge == 0.0 || start.isEqualTo(end)) continue;
         const AcGeCircArc2d arc(start, end, bulge);
         const double sweep = 4.0 * std::atan(bulge);
-        const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / kChordAngle)));
+        const int chords = gemath::ClampedCount(std::ceil(std::fabs(sweep) / kChordAngle), 1);
         for (int k = 1; k < chords; ++k) {
             AcGePoint2d p = start;
             polygon.push_back(p.rotateBy(sweep * k / chords, arc.center()));
@@ -84,6 +85,9 @@ double evenOddArea(const std::vector<const HatchLoop*>& loops) {
     return std::fabs(area);
 }
 
+// Pattern lines are numbered by doubles that step by one: exact only up to 2^52.
+constexpr double kLargestLineNumber = 4503599627370496.0;
+
 bool clipPatternLines(const std::vector<std::vector<AcGePoint2d>>& polygons,
                       const PatternLine& family, size_t limit, std::vector<HatchLine>& lines) {
     const AcGeVector2d along(std::cos(family.angle), std::sin(family.angle));
@@ -109,7 +113,9 @@ bool clipPatternLines(const std::vector<std::vector<AcGePoint2d>>& polygons,
             const double low = std::min(hp, hq), high = std::max(hp, hq);
             const double first = std::ceil((low - h0) / spacing);
             const double last = std::ceil((high - h0) / spacing) - 1.0;
-            if (last - first + 1.0 + static_cast<double>(crossings.size()) > 2.0 * limit)
+            // Line numbers beyond exact integers (or not finite) cannot be counted through.
+            if (!(std::fabs(first) < kLargestLineNumber && std::fabs(last) < kLargestLineNumber) ||
+                last - first + 1.0 + static_cast<double>(crossings.size()) > 2.0 * limit)
                 return false;
             for (double k = first; k <= last; k += 1.0) {
                 const double h = h0 + k * spacing;

@@ -5,6 +5,7 @@
 
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLine3d.h"
+#include "host/ge/ClampedCount.h"
 #include "host/ge/GeMath.h"
 
 namespace vqdb {
@@ -126,7 +127,7 @@ void conicConicSampled(const CurvePiece& a, const CurvePiece& b, double tol,
         if (onConicCurve(b, p, tol)) appendIfInRange(a, b, p, tol, points);
     };
     const double span = a.upper - a.lower;
-    const int samples = std::max(32, static_cast<int>(kConicSamples * span / gemath::kTwoPi));
+    const int samples = gemath::ClampedCount(kConicSamples * span / gemath::kTwoPi, 32);
     std::vector<double> t(samples + 1), f(samples + 1);
     for (int i = 0; i <= samples; ++i) {
         t[i] = a.lower + span * i / samples;

@@ -5,8 +5,10 @@
 
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
-#include "host/db/native/NativeDrawingFile.h"
+#include "host/db/files/DrawingLock.h"
 #include "host/db/files/SafeFileWrite.h"
+#include "host/db/native/NativeDrawingFile.h"
+#include "host/mfc/OneLineText.h"
 
 namespace {
 
@@ -36,8 +38,9 @@ bool LooksLikeDxf(const std::vector<std::uint8_t>& bytes) {
            code.substr(0, code.find_last_not_of(" \t") + 1) == "999";
 }
 
+// One line, whatever bytes of the file the reason quotes.
 CString InFile(const std::string& path, const CString& what) {
-    return CString::FromUtf8(path) + L": " + what;
+    return vqmfc::OneLineText(CString::FromUtf8(path) + L": " + what);
 }
 
 Acad::ErrorStatus Remember(Acad::ErrorStatus status, const CString& message) {
@@ -64,6 +67,12 @@ Acad::ErrorStatus vqdb::SaveDrawing(AcDbDatabase& database, const wchar_t* path,
     } else {
         status = WriteNativeDrawing(database, bytes, what);
     }
+    // A drawing that another process holds open is its work: it is not saved over.
+    const std::string holder = DrawingLock::OtherHolder(fsPath);
+    if (status == Acad::eOk && !holder.empty()) {
+        status = Acad::eFileAccessErr;
+        what = CString::FromUtf8(holder + "; it is not saved over");
+    }
     if (status == Acad::eOk) status = WriteFileSafely(fsPath, bytes, keepBackup, what);
     if (status != Acad::eOk) {
         message = InFile(fsPath, what);
@@ -77,8 +86,9 @@ Acad::ErrorStatus vqdb::ReadDrawing(AcDbDatabase& database, const wchar_t* path,
                                     DrawingFileInfo& info, CString& message) {
     const std::string fsPath = FileSystemPath(path);
     if (database.approxNumObjects() != 0) {
-        message = InFile(fsPath, L"the database already holds a drawing; read into one made "
-                                 L"without a default drawing");
+        message = InFile(fsPath,
+                         L"the database already holds a drawing; read into one made "
+                         L"without a default drawing");
         return Acad::eWrongDatabase;
     }
     std::vector<std::uint8_t> bytes;
@@ -125,9 +135,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const wchar_t* fileName, int, bool, 
 Acad::ErrorStatus AcDbDatabase::saveAs(const wchar_t* fileName, bool backupAndRename,
                                        AcDb::AcDbDwgVersion, const SecurityParams* security) {
     if (security != nullptr) {
-        return Remember(Acad::eNotApplicable,
-                        CString(fileName) + L": drawings of this host cannot be signed or "
-                                            L"protected by a password");
+        return Remember(Acad::eNotApplicable, CString(fileName) +
+                                                  L": drawings of this host cannot be signed or "
+                                                  L"protected by a password");
     }
     CString message;
     return Remember(vqdb::SaveDrawing(*this, fileName, backupAndRename, message), message);

@@ -22,6 +22,11 @@ void CreateAndChange(const std::filesystem::path& file, const char* sql) {
     CConnectManager::Instance()->CloseProject();
 }
 
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 TEST_F(ProjectTest, FirstOpenCreatesTheFolderAndItsSchema) {
     const std::filesystem::path nested = FolderPath() / "site" / "tower";
     CString folder = CString::FromUtf8(nested.string()) + L"\\";
@@ -67,12 +72,25 @@ TEST_F(ProjectTest, FilesThatAreNoProjectDatabaseAreRefused) {
              CreateAndChange(file, "PRAGMA user_version = 2");
          },
          "schema version 2"},
+        {"an empty file", [](const std::filesystem::path& file) { std::ofstream{file}; },
+         "the file is empty (0 bytes)"},
+        {"a project with damaged pages",
+         [](const std::filesystem::path& file) {
+             CreateAndChange(file,
+                             "INSERT INTO floor (floor_id, floor_name, dwg_name, sort_index) "
+                             "VALUES (1, 'F', 'F1.dwg', 1)");
+             // The page after the header page is overwritten.
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096);
+             bytes << std::string(2000, '\x5a');
+         },
+         "the database is damaged"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path folder = FolderPath() / c.what;
         std::filesystem::create_directories(folder);
         c.make(folder / "project.db");
-        const auto before = std::filesystem::file_size(folder / "project.db");
+        const std::string before = Bytes(folder / "project.db");
         CString error;
         EXPECT_FALSE(
             CConnectManager::Instance()->OpenProject(CString::FromUtf8(folder.string()), error))
@@ -82,8 +100,7 @@ TEST_F(ProjectTest, FilesThatAreNoProjectDatabaseAreRefused) {
             << c.what << ": " << error.ToUtf8();
         EXPECT_NE(error.ToUtf8().find(folder.string()), std::string::npos)
             << "the message names the folder: " << error.ToUtf8();
-        EXPECT_EQ(std::filesystem::file_size(folder / "project.db"), before)
-            << c.what << " is left as it was";
+        EXPECT_EQ(Bytes(folder / "project.db"), before) << c.what << " is left as it was";
     }
 }
 

@@ -1,7 +1,10 @@
 #include "support/projectdb/SampleProject.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -103,6 +106,47 @@ TEST_F(ProjectTest, TheSampleIsNotWrittenOverAProject) {
     const DataSetPtr floors(CAccessProject_FloorTable().GetSortDataSet());
     ASSERT_NE(floors, nullptr);
     EXPECT_EQ(floors->GetRowCount(), 1);
+}
+
+// On disks too small for it, the sample fails with a reason and removes the files it made,
+// and only those; on larger ones it is made whole.
+TEST_F(ProjectTest, AFailedSampleSaysWhyAndRemovesOnlyWhatItMade) {
+    const std::filesystem::path disk = FolderPath() / "disk";
+    std::filesystem::create_directory(disk);
+    int failed = 0;
+    for (const char* size : {"size=8k", "size=24k", "size=48k", "size=96k", "size=4m"}) {
+        SCOPED_TRACE(size);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, size) != 0) {
+            GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+        }
+        std::ofstream(disk / "notes.txt") << "my notes";
+        CString error;
+        if (VqProject::CreateSampleProject(CString::FromUtf8(disk.string()), error)) {
+            const DataSetPtr floors(CAccessProject_FloorTable().GetSortDataSet());
+            EXPECT_NE(floors, nullptr);
+            CConnectManager::Instance()->CloseProject();
+        } else {
+            ++failed;
+            const std::string reason = error.ToUtf8();
+            EXPECT_TRUE(reason.find("full") != std::string::npos ||
+                        reason.find("I/O error") != std::string::npos)
+                << reason;
+            for (const char* wrong : {"not an error", "no such savepoint"}) {
+                EXPECT_EQ(reason.find(wrong), std::string::npos) << reason;
+            }
+            EXPECT_FALSE(CConnectManager::Instance()->IsProjectOpen());
+            for (const char* made : {"project.db", "project.db-wal", "project.db-shm"}) {
+                EXPECT_FALSE(std::filesystem::exists(disk / made)) << made;
+            }
+        }
+        {
+            std::ifstream notes(disk / "notes.txt");
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(notes)), {}), "my notes");
+        }
+        ASSERT_EQ(::umount(disk.c_str()), 0);
+    }
+    EXPECT_GT(failed, 0) << "no disk was small enough";
+    EXPECT_LT(failed, 5) << "not even the largest disk held the sample";
 }
 
 }  // namespace
