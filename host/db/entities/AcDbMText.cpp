@@ -289,8 +289,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     for (; contents.size() - start > kChunkLength; start += kChunkLength)
         filer->writeString(3, contents.substr(start, kChunkLength).c_str());
     filer->writeString(1, contents.substr(start).c_str());
-    const wchar_t* style = vqdb::nameOfRecord(m_style);
-    filer->writeString(7, *style != L'\0' ? style : L"Standard");
+    // Without a style readers take "Standard".
+    if (!m_style.isNull()) filer->writeString(7, vqdb::nameOfRecord(m_style));
     if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(210, m_normal);
     filer->writeVector3d(11, m_direction);
     filer->writeInt16(73, m_lineSpacingStyle);

@@ -317,8 +317,8 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     if (f.rotation != 0.0) filer->writeDouble(50, vqdb::degreesOf(f.rotation));
     if (f.widthFactor != 1.0) filer->writeDouble(41, f.widthFactor);
     if (f.oblique != 0.0) filer->writeDouble(51, vqdb::degreesOf(f.oblique));
-    const wchar_t* style = vqdb::nameOfRecord(f.style);
-    filer->writeString(7, *style != L'\0' ? style : L"Standard");
+    // Without a style readers take "Standard".
+    if (!f.style.isNull()) filer->writeString(7, vqdb::nameOfRecord(f.style));
     if (f.generation != 0) filer->writeInt16(71, f.generation);
     if (f.horizontal != 0) filer->writeInt16(72, f.horizontal);
     if (f.horizontal != 0 || f.vertical != 0) filer->writePoint3d(11, f.alignment);
