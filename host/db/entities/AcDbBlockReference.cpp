@@ -311,7 +311,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
         if (attribute.dwgIn(filer) == Acad::eOk) attributes.push_back(std::move(attribute));
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (faultOf(p) != nullptr) return Acad::eInvalidInput;
+    if (block.isNull() || faultOf(p) != nullptr) return Acad::eInvalidInput;
     p.normal = vqdb::unitOf(p.normal);
     m_block = block;
     m_placement = p;
