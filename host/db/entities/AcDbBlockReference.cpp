@@ -4,6 +4,7 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/ObjectAccess.h"
+#include "host/db/entities/AttributeItems.h"
 #include "host/db/entities/EntityFiling.h"
 #include "host/db/entities/RecordNames.h"
 #include "host/gi/AcGiCommonDraw.h"
@@ -182,7 +183,8 @@ Acad::ErrorStatus AcDbBlockReference::appendAttributeItems(vqdb::KeptItems items
 }
 
 // The matrix's images of the block's scaled axes give the new normal (the image of the Z
-// axis), rotation and scale factors; the grid spacings scale with the axes.
+// axis), rotation and scale factors; the grid spacings scale with the axes; the attributes
+// move with the reference.
 Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& transform) {
     assertWriteEnabled();
     Placement p = m_placement;
@@ -209,7 +211,13 @@ Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& transform)
     p.scale.set(p.scale.x * x.length(), p.scale.y * turnedY, p.scale.z * z.length());
     p.columnSpacing *= x.length();
     p.rowSpacing *= std::fabs(turnedY);
+    std::vector<vqdb::KeptItems> attributes(m_attributes.size());
+    for (std::size_t i = 0; i < m_attributes.size(); ++i) {
+        if (!vqdb::transformAttributeItems(m_attributes[i], transform, attributes[i]))
+            return Acad::eNotApplicable;
+    }
     m_placement = p;
+    m_attributes = std::move(attributes);
     return Acad::eOk;
 }
 
@@ -347,15 +355,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-// The block is named by its name (group 2); a block that the file defines later, or not
-// at all, is added to the block table under that name so that the reference keeps it.
+// The block is named by its name (group 2); a block that the file read defines later, or
+// not at all, is added to the block table under that name so that the reference keeps it.
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
     if (status != Acad::eOk) return status;
     if (!filer->atSubclassData(L"AcDbBlockReference") && !filer->atSubclassData(L"AcDbMInsertBlock"))
         return vqdb::expectSubclass(filer, L"AcDbBlockReference");
-    AcDbDatabase* db = filer->database() != nullptr ? filer->database() : lookupDatabase();
     AcDbObjectId block;
     Placement p;
     std::int16_t columns = 1;
@@ -364,7 +371,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
         const ads_u_val& v = item.resval;
         switch (item.restype) {
             case 2:
-                if (db != nullptr) block = vqdb::recordNamedOrAdded(db->blockTableId(), v.rstring);
+                block = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kBlockTableRoot,
+                                           v.rstring);
                 break;
             case 10: p.position = vqdb::pointOf(item); break;
             case 41: p.scale.x = v.rreal; break;

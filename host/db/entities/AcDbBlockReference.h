@@ -49,7 +49,8 @@ class AcDbBlockReference : public AcDbEntity {
     const vqdb::KeptItems& attributeItems(std::size_t index) const;
     Acad::ErrorStatus appendAttributeItems(vqdb::KeptItems items);
 
-    // eNotApplicable when the result would need a shear (uneven scaling of a turned block).
+    // eNotApplicable when the result would need a shear (uneven scaling of a turned block)
+    // or an attribute's text cannot be moved; the reference is then left as it was.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
     // The boxes of the block's entities through the reference's transform, each cell of the
     // grid; the position alone for an empty block.

@@ -303,7 +303,6 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
     if (status != Acad::eOk) return status;
     if ((status = vqdb::expectSubclass(filer, L"AcDbMText")) != Acad::eOk) return status;
-    AcDbDatabase* db = filer->database() != nullptr ? filer->database() : lookupDatabase();
     AcGePoint3d location;
     AcGeVector3d normal = AcGeVector3d::kZAxis;
     AcGeVector3d direction;
@@ -322,7 +321,8 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                 contents += v.rstring;
                 break;
             case 7:
-                if (db != nullptr) style = vqdb::recordNamedOrAdded(db->textStyleTableId(), v.rstring);
+                style = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kTextStyleTableRoot,
+                                           v.rstring);
                 break;
             case 10: location = vqdb::pointOf(item); break;
             case 11:

@@ -321,7 +321,8 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     if (!f.style.isNull()) filer->writeString(7, vqdb::nameOfRecord(f.style));
     if (f.generation != 0) filer->writeInt16(71, f.generation);
     if (f.horizontal != 0) filer->writeInt16(72, f.horizontal);
-    if (f.horizontal != 0 || f.vertical != 0) filer->writePoint3d(11, f.alignment);
+    if (f.horizontal != 0 || f.vertical != 0 || f.alignment != f.position)
+        filer->writePoint3d(11, f.alignment);
     if (f.normal != AcGeVector3d::kZAxis) filer->writeVector3d(210, f.normal);
     filer->writeItem(100, L"AcDbText");
     if (f.vertical != 0) filer->writeInt16(73, f.vertical);
@@ -335,15 +336,14 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     if ((status = vqdb::expectSubclass(filer, L"AcDbText")) != Acad::eOk) return status;
     Fields f;
     bool alignmentGiven = false;
-    AcDbDatabase* db = filer->database() != nullptr ? filer->database() : lookupDatabase();
     const auto take = [&](const resbuf& item) {
         switch (item.restype) {
             case 1:
                 f.text = item.resval.rstring;
                 break;
             case 7:
-                if (db != nullptr)
-                    f.style = vqdb::recordNamedOrAdded(db->textStyleTableId(), item.resval.rstring);
+                f.style = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kTextStyleTableRoot,
+                                             item.resval.rstring);
                 break;
             case 10:
                 f.position = vqdb::pointOf(item);

@@ -30,6 +30,12 @@ AcDbObjectId recordNamedOrAdded(AcDbObjectId tableId, const wchar_t* name) {
     return added;
 }
 
+AcDbObjectId recordForDxf(AcDbDxfFiler* filer, AcDbDatabase* fallback,
+                          AcDbDatabase::RootObject table, const wchar_t* name) {
+    if (AcDbDatabase* db = filer->database()) return recordNamedOrAdded(db->rootId(table), name);
+    return fallback != nullptr ? recordNamed(fallback->rootId(table), name) : AcDbObjectId::kNull;
+}
+
 const wchar_t* nameOfRecord(AcDbObjectId recordId) {
     const auto* record = AcDbSymbolTableRecord::cast(ObjectAccess::peek(recordId));
     return record != nullptr ? record->name() : L"";

@@ -414,15 +414,15 @@ TEST_F(BlockReferences, ABlockHoldingItselfEndsDrawingAndExtents) {
     EXPECT_EQ(reference.getGeomExtents(extents), Acad::eOk);
 }
 
-// A reference reads its block by name from the database it belongs to, and adds a block
-// that the file defines later (or not at all).
+// A reference reads its block by name from the database the filer reads into, and adds a
+// block that the file defines later (or not at all).
 TEST_F(BlockReferences, DxfNamesTheBlockAndAddsOneItDoesNotFind) {
     AcDbBlockReference reference(AcGePoint3d(1, 2, 0), m_block);
     reference.setGrid(2, 3, 5.0, 7.0);
     AcDbMemoryDxfFiler written;
     ASSERT_EQ(reference.dxfOutFields(&written), Acad::eOk);
     written.rewind();
-    AcDbMemoryDxfFiler later;
+    AcDbMemoryDxfFiler later(&m_db);
     later.writeString(100, L"AcDbEntity");
     later.writeString(8, L"0");
     later.writeString(100, L"AcDbBlockReference");

@@ -170,6 +170,35 @@ TEST_P(ForeignKinds, FieldsAreKept) {
     mtext->close();
 }
 
+// The position group of each attribute kept after the reference.
+std::vector<AcGePoint3d> AttributePositions(const AcDbBlockReference& reference) {
+    std::vector<AcGePoint3d> positions;
+    for (std::size_t i = 0; i < reference.attributeCount(); ++i) {
+        for (const resbuf* item = reference.attributeItems(i).list(); item; item = item->rbnext) {
+            if (item->restype == 10)
+                positions.emplace_back(item->resval.rpoint[0], item->resval.rpoint[1],
+                                       item->resval.rpoint[2]);
+        }
+    }
+    return positions;
+}
+
+TEST_P(ForeignKinds, AttributesMoveWithTheirReference) {
+    AcDbBlockReference* reference = OpenFirst<AcDbBlockReference>(m_db->modelSpaceId());
+    ASSERT_NE(reference, nullptr);
+    ASSERT_EQ(reference->upgradeOpen(), Acad::eOk);
+    const std::vector<AcGePoint3d> before = AttributePositions(*reference);
+    ASSERT_EQ(before.size(), 2u);
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(50, 50, 0));
+    ASSERT_EQ(reference->transformBy(turn), Acad::eOk);
+    const std::vector<AcGePoint3d> after = AttributePositions(*reference);
+    ASSERT_EQ(after.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(after[i].isEqualTo(turn * before[i])) << i;
+    EXPECT_NEAR(reference->rotation(), kPi / 4 + kPi / 2, 1e-12);
+    reference->close();
+}
+
 // Read, saved and read again, in DXF and in the native format: the same drawing, and the
 // DXF written names no object it does not hold.
 TEST_P(ForeignKinds, RoundTripsKeepTheDrawing) {
