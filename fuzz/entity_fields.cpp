@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/db/entities/AcDb2dPolyline.h"
 #include "host/db/entities/AcDb3dPolyline.h"
 #include "host/db/entities/AcDbArc.h"
@@ -18,8 +20,6 @@
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbMText.h"
 #include "host/db/entities/AcDbPoint.h"
-#include "host/db/core/AcDbMemoryDwgFiler.h"
-#include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "host/db/entities/AcDbRay.h"
 #include "host/db/entities/AcDbSolid.h"
@@ -71,15 +71,30 @@ std::unique_ptr<AcDbEntity> MakeEntity(int kind) {
 }
 
 // Group codes the entity readers look at, so that decoded items mostly hit them.
-constexpr short kCodes[] = {0,  1,  2,  3,  7,  8,  10, 11, 12, 13,  16,  17,  38, 39,
-                            40, 41, 42, 43, 44, 45, 46, 50, 51, 52,  62,  66,  68, 69,
-                            70, 71, 72, 73, 74, 75, 76, 77, 90, 91,  92,  93,  97, 98,
-                            100, 210, 330, 1001};
-constexpr const wchar_t* kSubclasses[] = {
-    L"AcDbEntity",  L"AcDbCurve", L"AcDbLine", L"AcDbCircle", L"AcDbArc",      L"AcDbPolyline",
-    L"AcDbEllipse", L"AcDbXline", L"AcDbRay",  L"AcDbHatch",  L"AcDbViewport", L"SOLID",
-    L"AcDbPoint",   L"AcDbTrace", L"AcDbText", L"AcDbMText",  L"AcDbBlockReference",
-    L"AcDbMInsertBlock", L"AcDb2dPolyline", L"AcDb3dPolyline", L"{\\fArial;x}\\P\\S1^2;"};
+constexpr short kCodes[] = {0,  1,  2,  3,  7,  8,  10, 11, 12, 13, 16,  17,  38,  39,  40, 41,
+                            42, 43, 44, 45, 46, 50, 51, 52, 62, 66, 68,  69,  70,  71,  72, 73,
+                            74, 75, 76, 77, 90, 91, 92, 93, 97, 98, 100, 210, 330, 1001};
+constexpr const wchar_t* kSubclasses[] = {L"AcDbEntity",
+                                          L"AcDbCurve",
+                                          L"AcDbLine",
+                                          L"AcDbCircle",
+                                          L"AcDbArc",
+                                          L"AcDbPolyline",
+                                          L"AcDbEllipse",
+                                          L"AcDbXline",
+                                          L"AcDbRay",
+                                          L"AcDbHatch",
+                                          L"AcDbViewport",
+                                          L"SOLID",
+                                          L"AcDbPoint",
+                                          L"AcDbTrace",
+                                          L"AcDbText",
+                                          L"AcDbMText",
+                                          L"AcDbBlockReference",
+                                          L"AcDbMInsertBlock",
+                                          L"AcDb2dPolyline",
+                                          L"AcDb3dPolyline",
+                                          L"{\\fArial;x}\\P\\S1^2;"};
 
 // Decodes items: a code byte, then a value of the code's kind from the next bytes.
 void DecodeItems(const std::uint8_t* data, std::size_t size, AcDbMemoryDxfFiler& filer) {

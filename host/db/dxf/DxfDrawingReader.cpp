@@ -501,7 +501,8 @@ bool DxfDrawingReader::readFollowers(AcDbEntity& entity) {
     FollowerFault fault;
     if (ReadDxfFollowers(entity, *this, &m_scratch, fault)) return true;
     if (!ok()) return false;
-    return fail(fault.status, fault.line, L"%ls: %ls", fault.kind.c_str(), fault.reason.GetString());
+    return fail(fault.status, fault.line, L"%ls: %ls", fault.kind.c_str(),
+                fault.reason.GetString());
 }
 
 bool DxfDrawingReader::readObjects() {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "host/db/entities/AcDb2dPolyline.h"
-#include "host/db/entities/AcDb3dPolyline.h"
-#include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/dxf/DxfItemFiler.h"
 #include "host/db/dxf/DxfItems.h"
 #include "host/db/dxf/DxfRelease12.h"
+#include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/entities/AcDb3dPolyline.h"
+#include "host/db/entities/AcDbBlockReference.h"
 #include "host/rx/AcRxClass.h"
 
 namespace vqdb {
@@ -115,7 +115,8 @@ bool ReadAttributes(AcDbBlockReference& reference, DxfObjectSource& source) {
     while ((next = NextFollower(source, L"ATTRIB", kind, items)) == Next::kFollower) {
         if (!HasMarkers(items)) AddRelease12Markers(kind, items);
         KeptItems kept;
-        for (std::size_t i = ObjectGroupsEnd(items); i < items.size(); ++i) kept.append(items[i].value);
+        for (std::size_t i = ObjectGroupsEnd(items); i < items.size(); ++i)
+            kept.append(items[i].value);
         reference.appendAttributeItems(std::move(kept));
     }
     return next == Next::kEnd;
@@ -137,7 +138,8 @@ bool ReadDxfFollowers(AcDbEntity& head, DxfObjectSource& source, AcDbDatabase* d
     if (auto* polyline = AcDb3dPolyline::cast(&head))
         return ReadVertices<AcDb3dPolyline, AcDb3dPolylineVertex>(*polyline, source, database,
                                                                   fault);
-    if (auto* reference = AcDbBlockReference::cast(&head)) return ReadAttributes(*reference, source);
+    if (auto* reference = AcDbBlockReference::cast(&head))
+        return ReadAttributes(*reference, source);
     return true;
 }
 

@@ -33,11 +33,11 @@ const Layout* LayoutOf(const std::wstring& kind, const std::vector<DxfItem>& ite
         {L"SOLID", {{L"AcDbTrace", {10, 11, 12, 13, 39, 210}}}},
         {L"TEXT", {{L"AcDbText", kTextCodes}, {L"AcDbText", {73}}}},
         {L"ATTRIB", {{L"AcDbText", kTextCodes}, {L"AcDbAttribute", {2, 70, 73, 74}}}},
-        {L"INSERT",
-         {{L"AcDbBlockReference", {2, 10, 41, 42, 43, 44, 45, 50, 66, 70, 71, 210}}}},
+        {L"INSERT", {{L"AcDbBlockReference", {2, 10, 41, 42, 43, 44, 45, 50, 66, 70, 71, 210}}}},
         {L"POLYLINE", {{L"AcDb2dPolyline", kPolylineCodes}}},
         {L"POLYLINE 3D", {{L"AcDb3dPolyline", kPolylineCodes}}},
-        {L"VERTEX", {{L"AcDbVertex", {}}, {L"AcDb2dVertex", {10, 40, 41, 42, 50, 70, 71, 72, 73, 74}}}},
+        {L"VERTEX",
+         {{L"AcDbVertex", {}}, {L"AcDb2dVertex", {10, 40, 41, 42, 50, 70, 71, 72, 73, 74}}}},
         {L"VERTEX 3D", {{L"AcDbVertex", {}}, {L"AcDb3dPolylineVertex", {10, 70}}}},
     };
     std::wstring name = kind;

@@ -162,8 +162,8 @@ vqdb::CurvePath AcDb2dPolyline::curvePath(bool extend) const {
     const std::size_t n = shared->size();
     if (n == 1) {
         const AcGePoint2d& p = shared->front().point;
-        vqdb::CurvePiece point = vqdb::CurvePiece::segment(toWorld * AcGePoint3d(p.x, p.y, elevation),
-                                                           toWorld * AcGePoint3d(p.x, p.y, elevation));
+        vqdb::CurvePiece point = vqdb::CurvePiece::segment(
+            toWorld * AcGePoint3d(p.x, p.y, elevation), toWorld * AcGePoint3d(p.x, p.y, elevation));
         point.upper = 0.0;
         return vqdb::CurvePath::single(point);
     }
@@ -309,20 +309,41 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         const ads_u_val& v = item.resval;
         switch (item.restype) {
-            case 10: f.elevation = v.rpoint[2]; break;
-            case 39: f.thickness = v.rreal; break;
-            case 40: f.startWidth = v.rreal; break;
-            case 41: f.endWidth = v.rreal; break;
-            case 70: f.flags = v.rint; break;
-            case 71: case 72: case 73: case 74: f.smoothCounts[item.restype - 71] = v.rint; break;
-            case 75: f.curveType = v.rint; break;
-            case 210: f.normal = vqdb::vectorOf(item); break;
-            default: break;
+            case 10:
+                f.elevation = v.rpoint[2];
+                break;
+            case 39:
+                f.thickness = v.rreal;
+                break;
+            case 40:
+                f.startWidth = v.rreal;
+                break;
+            case 41:
+                f.endWidth = v.rreal;
+                break;
+            case 70:
+                f.flags = v.rint;
+                break;
+            case 71:
+            case 72:
+            case 73:
+            case 74:
+                f.smoothCounts[item.restype - 71] = v.rint;
+                break;
+            case 75:
+                f.curveType = v.rint;
+                break;
+            case 210:
+                f.normal = vqdb::vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
     if (status != Acad::eOk) return status;
-    if (const wchar_t* fault = faultOf(f)) return vqdb::refuseDxf(filer, Acad::eInvalidInput, fault);
+    if (const wchar_t* fault = faultOf(f))
+        return vqdb::refuseDxf(filer, Acad::eInvalidInput, fault);
     f.normal = vqdb::unitOf(f.normal);
     m_fields = f;
     return Acad::eOk;

@@ -60,7 +60,7 @@ class AcDb2dPolyline : public vqdb::PathCurve<AcDb2dPolyline> {
 
   private:
     struct Fields {
-        std::int16_t flags = 0;  // 1 closed, 2 curve fit, 4 spline fit, 128 linetype generation
+        std::int16_t flags = 0;      // 1 closed, 2 curve fit, 4 spline fit, 128 linetype generation
         std::int16_t curveType = 0;  // 0 none, 5 quadratic, 6 cubic, 8 Bézier
         std::int16_t smoothCounts[4] = {0, 0, 0, 0};  // groups 71 to 74, kept as read
         double startWidth = 0.0;

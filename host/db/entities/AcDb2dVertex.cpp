@@ -159,14 +159,29 @@ Acad::ErrorStatus AcDb2dVertex::dxfInFields(AcDbDxfFiler* filer) {
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         const ads_u_val& v = item.resval;
         switch (item.restype) {
-            case 10: position = vqdb::pointOf(item); break;
-            case 40: startWidth = v.rreal; break;
-            case 41: endWidth = v.rreal; break;
-            case 42: bulge = v.rreal; break;
-            case 50: tangent = vqdb::radiansOf(v.rreal); break;
-            case 70: flags = v.rint; break;
-            case 91: identifier = v.rlong; break;
-            default: break;
+            case 10:
+                position = vqdb::pointOf(item);
+                break;
+            case 40:
+                startWidth = v.rreal;
+                break;
+            case 41:
+                endWidth = v.rreal;
+                break;
+            case 42:
+                bulge = v.rreal;
+                break;
+            case 50:
+                tangent = vqdb::radiansOf(v.rreal);
+                break;
+            case 70:
+                flags = v.rint;
+                break;
+            case 91:
+                identifier = v.rlong;
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });

@@ -41,7 +41,7 @@ class AcDb3dPolyline : public vqdb::PathCurve<AcDb3dPolyline> {
   private:
     std::vector<AcGePoint3d> points() const;
 
-    std::int16_t m_flags = 8;  // 1 closed, 4 spline fit, 8 3D polyline
+    std::int16_t m_flags = 8;      // 1 closed, 4 spline fit, 8 3D polyline
     std::int16_t m_curveType = 0;  // 0 none, 5 quadratic, 6 cubic
     vqdb::VertexList<AcDb3dPolylineVertex> m_vertices;
 };

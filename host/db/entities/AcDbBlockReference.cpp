@@ -152,8 +152,8 @@ AcGeMatrix3d AcDbBlockReference::cellTransform(std::uint16_t column, std::uint16
     const double s = std::sin(p.rotation);
     const AcGeVector3d x = toWorld * AcGeVector3d(c, s, 0.0);
     const AcGeVector3d y = toWorld * AcGeVector3d(-s, c, 0.0);
-    const AcGePoint3d origin = toWorld * p.position + x * (p.columnSpacing * column) +
-                               y * (p.rowSpacing * row);
+    const AcGePoint3d origin =
+        toWorld * p.position + x * (p.columnSpacing * column) + y * (p.rowSpacing * row);
     AcGeMatrix3d placed;
     placed.setCoordSystem(origin, x * p.scale.x, y * p.scale.y, p.normal * p.scale.z);
     const AcDbBlockTableRecord* block = PeekBlock(m_block);
@@ -361,7 +361,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     Acad::ErrorStatus status = AcDbEntity::dxfInFields(filer);
     if (status != Acad::eOk) return status;
-    if (!filer->atSubclassData(L"AcDbBlockReference") && !filer->atSubclassData(L"AcDbMInsertBlock"))
+    if (!filer->atSubclassData(L"AcDbBlockReference") &&
+        !filer->atSubclassData(L"AcDbMInsertBlock"))
         return vqdb::expectSubclass(filer, L"AcDbBlockReference");
     AcDbObjectId block;
     Placement p;
@@ -374,17 +375,38 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
                 block = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kBlockTableRoot,
                                            v.rstring);
                 break;
-            case 10: p.position = vqdb::pointOf(item); break;
-            case 41: p.scale.x = v.rreal; break;
-            case 42: p.scale.y = v.rreal; break;
-            case 43: p.scale.z = v.rreal; break;
-            case 44: p.columnSpacing = v.rreal; break;
-            case 45: p.rowSpacing = v.rreal; break;
-            case 50: p.rotation = vqdb::radiansOf(v.rreal); break;
-            case 70: columns = v.rint; break;
-            case 71: rows = v.rint; break;
-            case 210: p.normal = vqdb::vectorOf(item); break;
-            default: break;
+            case 10:
+                p.position = vqdb::pointOf(item);
+                break;
+            case 41:
+                p.scale.x = v.rreal;
+                break;
+            case 42:
+                p.scale.y = v.rreal;
+                break;
+            case 43:
+                p.scale.z = v.rreal;
+                break;
+            case 44:
+                p.columnSpacing = v.rreal;
+                break;
+            case 45:
+                p.rowSpacing = v.rreal;
+                break;
+            case 50:
+                p.rotation = vqdb::radiansOf(v.rreal);
+                break;
+            case 70:
+                columns = v.rint;
+                break;
+            case 71:
+                rows = v.rint;
+                break;
+            case 210:
+                p.normal = vqdb::vectorOf(item);
+                break;
+            default:
+                break;
         }
         return Acad::eOk;
     });
@@ -394,7 +416,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
     p.rows = static_cast<std::uint16_t>(rows > 1 ? rows : 1);
     if (block.isNull())
         return vqdb::refuseDxf(filer, Acad::eInvalidInput, L"a block reference names no block");
-    if (const wchar_t* fault = faultOf(p)) return vqdb::refuseDxf(filer, Acad::eInvalidInput, fault);
+    if (const wchar_t* fault = faultOf(p))
+        return vqdb::refuseDxf(filer, Acad::eInvalidInput, fault);
     p.normal = vqdb::unitOf(p.normal);
     m_block = block;
     m_placement = p;

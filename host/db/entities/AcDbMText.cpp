@@ -21,7 +21,9 @@ constexpr double kLinePitch = 5.0 / 3.0;
 // The length of a line for layout, per character in character heights (no font is read).
 constexpr double kCharacterWidth = 0.7;
 
-bool IsAttachment(int value) { return value >= AcDbMText::kTopLeft && value <= AcDbMText::kBottomRight; }
+bool IsAttachment(int value) {
+    return value >= AcDbMText::kTopLeft && value <= AcDbMText::kBottomRight;
+}
 
 }  // namespace
 
@@ -106,8 +108,8 @@ double AcDbMText::rotation() const {
 Acad::ErrorStatus AcDbMText::setRotation(double angle) {
     if (!std::isfinite(angle)) return Acad::eInvalidInput;
     assertWriteEnabled();
-    m_direction = AcGeMatrix3d::planeToWorld(m_normal) *
-                  AcGeVector3d(std::cos(angle), std::sin(angle), 0.0);
+    m_direction =
+        AcGeMatrix3d::planeToWorld(m_normal) * AcGeVector3d(std::cos(angle), std::sin(angle), 0.0);
     return Acad::eOk;
 }
 
@@ -174,8 +176,7 @@ std::vector<AcDbMText::Line> AcDbMText::layOut() const {
     const AcGeVector3d up = upDirection();
     std::vector<Line> lines;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double length =
-            kCharacterWidth * m_textHeight * static_cast<double>(texts[i].size());
+        const double length = kCharacterWidth * m_textHeight * static_cast<double>(texts[i].size());
         const double shift = column == 0 ? 0.0 : column == 1 ? -length / 2.0 : -length;
         const double drop = firstDrop + pitch * static_cast<double>(i);
         lines.push_back({m_location + m_direction * shift - up * drop, texts[i]});
@@ -321,23 +322,43 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                 contents += v.rstring;
                 break;
             case 7:
-                style = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kTextStyleTableRoot,
-                                           v.rstring);
+                style = vqdb::recordForDxf(filer, lookupDatabase(),
+                                           AcDbDatabase::kTextStyleTableRoot, v.rstring);
                 break;
-            case 10: location = vqdb::pointOf(item); break;
+            case 10:
+                location = vqdb::pointOf(item);
+                break;
             case 11:
                 direction = vqdb::vectorOf(item);
                 directionGiven = true;
                 break;
-            case 40: height = v.rreal; break;
-            case 41: width = v.rreal; break;
-            case 44: spacing = v.rreal; break;
-            case 46: definedHeight = v.rreal; break;
-            case 50: rotation = vqdb::radiansOf(v.rreal); break;
-            case 71: attachment = v.rint; break;
-            case 72: drawingDirection = v.rint; break;
-            case 73: spacingStyle = v.rint; break;
-            case 210: normal = vqdb::vectorOf(item); break;
+            case 40:
+                height = v.rreal;
+                break;
+            case 41:
+                width = v.rreal;
+                break;
+            case 44:
+                spacing = v.rreal;
+                break;
+            case 46:
+                definedHeight = v.rreal;
+                break;
+            case 50:
+                rotation = vqdb::radiansOf(v.rreal);
+                break;
+            case 71:
+                attachment = v.rint;
+                break;
+            case 72:
+                drawingDirection = v.rint;
+                break;
+            case 73:
+                spacingStyle = v.rint;
+                break;
+            case 210:
+                normal = vqdb::vectorOf(item);
+                break;
             default:
                 others.append(item);
                 break;
@@ -348,9 +369,11 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     if (!vqdb::isFinite(location) || !vqdb::isFinite(direction) || !std::isfinite(rotation) ||
         !std::isfinite(height) || !std::isfinite(width) || !std::isfinite(definedHeight) ||
         !std::isfinite(spacing))
-        return vqdb::refuseDxf(filer, Acad::eInvalidInput, L"a paragraph text field is not a number");
+        return vqdb::refuseDxf(filer, Acad::eInvalidInput,
+                               L"a paragraph text field is not a number");
     if (!vqdb::isUsableDirection(normal))
-        return vqdb::refuseDxf(filer, Acad::eInvalidInput, L"a paragraph text normal of zero length");
+        return vqdb::refuseDxf(filer, Acad::eInvalidInput,
+                               L"a paragraph text normal of zero length");
     m_normal = vqdb::unitOf(normal);
     // The direction (group 11) wins over the rotation (group 50), as drawing files define.
     if (directionGiven && vqdb::isUsableDirection(direction) && !direction.isParallelTo(m_normal)) {

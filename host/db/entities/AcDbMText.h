@@ -16,9 +16,15 @@ class AcDbMText : public AcDbEntity {
   public:
     ACRX_DECLARE_MEMBERS(AcDbMText);
     enum AttachmentPoint {
-        kTopLeft = 1, kTopCenter, kTopRight,
-        kMiddleLeft, kMiddleCenter, kMiddleRight,
-        kBottomLeft, kBottomCenter, kBottomRight
+        kTopLeft = 1,
+        kTopCenter,
+        kTopRight,
+        kMiddleLeft,
+        kMiddleCenter,
+        kMiddleRight,
+        kBottomLeft,
+        kBottomCenter,
+        kBottomRight
     };
 
     AcDbMText() = default;

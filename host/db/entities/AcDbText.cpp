@@ -155,8 +155,8 @@ bool AcDbText::isMirroredInX() const {
 
 Acad::ErrorStatus AcDbText::mirrorInX(bool mirrored) {
     assertWriteEnabled();
-    m_fields.generation = static_cast<std::int16_t>(mirrored ? m_fields.generation | 2
-                                                             : m_fields.generation & ~2);
+    m_fields.generation =
+        static_cast<std::int16_t>(mirrored ? m_fields.generation | 2 : m_fields.generation & ~2);
     return Acad::eOk;
 }
 
@@ -167,8 +167,8 @@ bool AcDbText::isMirroredInY() const {
 
 Acad::ErrorStatus AcDbText::mirrorInY(bool mirrored) {
     assertWriteEnabled();
-    m_fields.generation = static_cast<std::int16_t>(mirrored ? m_fields.generation | 4
-                                                             : m_fields.generation & ~4);
+    m_fields.generation =
+        static_cast<std::int16_t>(mirrored ? m_fields.generation | 4 : m_fields.generation & ~4);
     return Acad::eOk;
 }
 
@@ -342,8 +342,9 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
                 f.text = item.resval.rstring;
                 break;
             case 7:
-                f.style = vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kTextStyleTableRoot,
-                                             item.resval.rstring);
+                f.style =
+                    vqdb::recordForDxf(filer, lookupDatabase(), AcDbDatabase::kTextStyleTableRoot,
+                                       item.resval.rstring);
                 break;
             case 10:
                 f.position = vqdb::pointOf(item);

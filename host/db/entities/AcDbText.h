@@ -12,7 +12,8 @@ class AcDbText : public AcDbEntity {
   public:
     ACRX_DECLARE_MEMBERS(AcDbText);
     AcDbText() = default;
-    AcDbText(const AcGePoint3d& position, const wchar_t* text, double height, double rotation = 0.0);
+    AcDbText(const AcGePoint3d& position, const wchar_t* text, double height,
+             double rotation = 0.0);
 
     AcGePoint3d position() const;
     Acad::ErrorStatus setPosition(const AcGePoint3d& position);

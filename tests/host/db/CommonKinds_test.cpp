@@ -91,9 +91,8 @@ const struct {
     const wchar_t* dxfName;
     std::function<std::unique_ptr<AcDbEntity>()> make;
 } kSamples[] = {
-    {L"POINT", SamplePoint},       {L"SOLID", SampleSolid},
-    {L"TEXT", SampleText},         {L"MTEXT", SampleMText},
-    {L"POLYLINE", Sample2dPolyline}, {L"POLYLINE", Sample3dPolyline},
+    {L"POINT", SamplePoint}, {L"SOLID", SampleSolid},         {L"TEXT", SampleText},
+    {L"MTEXT", SampleMText}, {L"POLYLINE", Sample2dPolyline}, {L"POLYLINE", Sample3dPolyline},
 };
 
 std::vector<std::uint8_t> DwgBytes(const AcDbEntity& entity) {
@@ -107,7 +106,8 @@ std::unique_ptr<AcDbEntity> BlankOfSameClass(const AcDbEntity& entity) {
 }
 
 TEST(CommonKinds, RegisteredUnderTheirDxfNames) {
-    for (const auto& sample : kSamples) EXPECT_STREQ(sample.make()->isA()->dxfName(), sample.dxfName);
+    for (const auto& sample : kSamples)
+        EXPECT_STREQ(sample.make()->isA()->dxfName(), sample.dxfName);
 }
 
 // Vertices are filed with their polyline, so a clone (through the DWG filer) carries them.
@@ -203,7 +203,8 @@ TEST(CommonKinds, TruncatedDwgStreamsAreRefused) {
             AcDbMemoryDwgFiler truncated;
             truncated.setBytes(bytes.data(), cut);
             const auto target = BlankOfSameClass(*entity);
-            EXPECT_NE(target->dwgInFields(&truncated), Acad::eOk) << CString(sample.dxfName).ToUtf8();
+            EXPECT_NE(target->dwgInFields(&truncated), Acad::eOk)
+                << CString(sample.dxfName).ToUtf8();
         }
     }
 }
@@ -287,7 +288,8 @@ TEST(CommonKinds, TransformsMoveThePointsOfTheEntity) {
     for (const auto& t : kTransforms) {
         auto point = SamplePoint();
         ASSERT_EQ(point->transformBy(t.transform), Acad::eOk);
-        EXPECT_TRUE(Near(AcDbPoint::cast(point.get())->position(), t.transform * AcGePoint3d(1, 2, 3)))
+        EXPECT_TRUE(
+            Near(AcDbPoint::cast(point.get())->position(), t.transform * AcGePoint3d(1, 2, 3)))
             << t.name;
 
         auto solid = SampleSolid();
@@ -381,13 +383,14 @@ TEST_F(BlockReferences, TransformByComposesWithTheBlockTransform) {
     turned.setRotation(kPi / 4);
     AcGeMatrix3d stretch;
     stretch.entry[0][0] = 3.0;
-    EXPECT_EQ(turned.transformBy(stretch), Acad::eNotApplicable) << "a stretched turned block shears";
+    EXPECT_EQ(turned.transformBy(stretch), Acad::eNotApplicable)
+        << "a stretched turned block shears";
     EXPECT_NEAR(turned.rotation(), kPi / 4, 0.0) << "and stays as it was";
 }
 
 TEST_F(BlockReferences, WorldDrawDrawsTheBlockThroughTheTransformNestedToo) {
-    const AcDbObjectId outer =
-        addBlock(L"OUTER", AcGePoint3d(0, 0, 0), {new AcDbBlockReference(AcGePoint3d(0, 0, 0), m_block)});
+    const AcDbObjectId outer = addBlock(L"OUTER", AcGePoint3d(0, 0, 0),
+                                        {new AcDbBlockReference(AcGePoint3d(0, 0, 0), m_block)});
     AcDbBlockReference reference(AcGePoint3d(10, 0, 0), outer);
     reference.setScaleFactors(AcGeVector3d(3, 3, 3));
     vqgi::GiRecorder recorder(&m_db);

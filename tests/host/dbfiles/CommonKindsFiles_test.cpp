@@ -95,9 +95,9 @@ class ForeignKinds : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(ForeignKinds, EveryCommonKindIsReadAsItself) {
-    std::map<std::string, int> expected = {
-        {"AcDbPoint", 1},      {"AcDbSolid", 1},      {"AcDbText", 2},
-        {"AcDb2dPolyline", 1}, {"AcDb3dPolyline", 1}, {"AcDbBlockReference", 1}};
+    std::map<std::string, int> expected = {{"AcDbPoint", 1},      {"AcDbSolid", 1},
+                                           {"AcDbText", 2},       {"AcDb2dPolyline", 1},
+                                           {"AcDb3dPolyline", 1}, {"AcDbBlockReference", 1}};
     if (!release12()) expected["AcDbMText"] = 1;
     EXPECT_EQ(Kinds(m_db->modelSpaceId()), expected);
     EXPECT_EQ(Kinds(m_db->paperSpaceId()), (std::map<std::string, int>{{"AcDbPoint", 1}}));
@@ -145,7 +145,8 @@ TEST_P(ForeignKinds, FieldsAreKept) {
     EXPECT_NEAR(reference->rotation(), kPi / 4, 1e-12);
     EXPECT_EQ(reference->attributeCount(), 2u);
     // The block's base point (1, 1) lands on the position.
-    EXPECT_TRUE((reference->blockTransform() * AcGePoint3d(1, 1, 0)).isEqualTo(AcGePoint3d(50, 50, 0)));
+    EXPECT_TRUE(
+        (reference->blockTransform() * AcGePoint3d(1, 1, 0)).isEqualTo(AcGePoint3d(50, 50, 0)));
     reference->close();
 
     AcDbSolid* solid = OpenFirst<AcDbSolid>(m_db->modelSpaceId());
@@ -189,12 +190,12 @@ TEST_P(ForeignKinds, AttributesMoveWithTheirReference) {
     ASSERT_EQ(reference->upgradeOpen(), Acad::eOk);
     const std::vector<AcGePoint3d> before = AttributePositions(*reference);
     ASSERT_EQ(before.size(), 2u);
-    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(50, 50, 0));
+    const AcGeMatrix3d turn =
+        AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(50, 50, 0));
     ASSERT_EQ(reference->transformBy(turn), Acad::eOk);
     const std::vector<AcGePoint3d> after = AttributePositions(*reference);
     ASSERT_EQ(after.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_TRUE(after[i].isEqualTo(turn * before[i])) << i;
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(after[i].isEqualTo(turn * before[i])) << i;
     EXPECT_NEAR(reference->rotation(), kPi / 4 + kPi / 2, 1e-12);
     reference->close();
 }

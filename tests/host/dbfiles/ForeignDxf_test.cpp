@@ -92,16 +92,17 @@ TEST(ForeignDxf, Release12KeepsGeometryTextAndTheOldStylePolyline) {
     Read read = ReadSample("r12.dxf");
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
     EXPECT_EQ(read.info.version, L"AC1009");
-    const std::map<std::string, int> expected = {{"AcDbLine", 1}, {"AcDbCircle", 1}, {"AcDbArc", 1},
-                                                 {"AcDb2dPolyline", 1}, {"AcDbText", 1}};
+    const std::map<std::string, int> expected = {
+        {"AcDbLine", 1}, {"AcDbCircle", 1}, {"AcDbArc", 1}, {"AcDb2dPolyline", 1}, {"AcDbText", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
     EXPECT_EQ(read.info.skipped.count(L"TEXT"), 0u);
     EXPECT_EQ(read.info.skipped.count(L"POLYLINE"), 0u);
     ExpectSampleLayers(*read.db);
 
     AcDb2dPolyline* polyline = nullptr;
-    ASSERT_EQ(acdbOpenObject(polyline, FirstOfClass(*read.db, AcDb2dPolyline::desc()), AcDb::kForRead),
-              Acad::eOk);
+    ASSERT_EQ(
+        acdbOpenObject(polyline, FirstOfClass(*read.db, AcDb2dPolyline::desc()), AcDb::kForRead),
+        Acad::eOk);
     ASSERT_EQ(polyline->numVerts(), 3u);
     EXPECT_TRUE(polyline->isClosed());
     EXPECT_EQ(polyline->vertexAt(0)->bulge(), 0.5);
@@ -117,10 +118,9 @@ class LaterReleases : public ::testing::TestWithParam<const char*> {};
 TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     Read read = ReadSample(GetParam());
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
-    const std::map<std::string, int> expected = {{"AcDbLine", 1},    {"AcDbPolyline", 1},
-                                                 {"AcDbEllipse", 1}, {"AcDbXline", 1},
-                                                 {"AcDbRay", 1},     {"AcDbHatch", 1},
-                                                 {"AcDbMText", 1}};
+    const std::map<std::string, int> expected = {
+        {"AcDbLine", 1}, {"AcDbPolyline", 1}, {"AcDbEllipse", 1}, {"AcDbXline", 1},
+        {"AcDbRay", 1},  {"AcDbHatch", 1},    {"AcDbMText", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
     ExpectSampleLayers(*read.db);
 
