@@ -327,6 +327,34 @@ TEST(CommonKinds, TextTurnsWithItsDirection) {
     EXPECT_TRUE(Near(text.position(), AcGePoint3d(0, 1, 0)));
 }
 
+TEST(CommonKinds, TextsDrawTheirPlainTextAlongTheirDirection) {
+    vqgi::GiRecorder recorder;
+    const auto text = SampleText();
+    recorder.drawEntity(text.get());
+    ASSERT_EQ(recorder.primitives().size(), 1u);
+    const vqgi::Primitive& line = recorder.primitives()[0];
+    EXPECT_EQ(line.kind, vqgi::PrimitiveKind::kText);
+    EXPECT_EQ(line.text, L"钢筋 B12");
+    EXPECT_TRUE(Near(line.position, AcGePoint3d(10, 20, 0)));
+    EXPECT_TRUE(Near(AcGePoint3d::kOrigin + line.direction,
+                     AcGePoint3d(std::cos(0.5), std::sin(0.5), 0)));
+    EXPECT_EQ(line.style.size, 2.5);
+    EXPECT_EQ(line.style.xScale, 0.8);
+
+    AcDbMText paragraph;
+    paragraph.setContents(L"{\\fArial;A}\\PB");
+    paragraph.setLocation(AcGePoint3d(0, 10, 0));
+    paragraph.setTextHeight(2.0);
+    recorder.clear();
+    recorder.drawEntity(&paragraph);
+    ASSERT_EQ(recorder.primitives().size(), 2u);
+    EXPECT_EQ(recorder.primitives()[0].text, L"A");
+    EXPECT_EQ(recorder.primitives()[1].text, L"B");
+    // Top left: the first baseline one height below the location, the next a pitch lower.
+    EXPECT_TRUE(Near(recorder.primitives()[0].position, AcGePoint3d(0, 8, 0)));
+    EXPECT_TRUE(Near(recorder.primitives()[1].position, AcGePoint3d(0, 8 - 2.0 * 5.0 / 3.0, 0)));
+}
+
 // ---- Block references ----------------------------------------------------------------------
 
 class BlockReferences : public ::testing::Test {
