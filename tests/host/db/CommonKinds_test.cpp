@@ -336,8 +336,8 @@ TEST(CommonKinds, TextsDrawTheirPlainTextAlongTheirDirection) {
     EXPECT_EQ(line.kind, vqgi::PrimitiveKind::kText);
     EXPECT_EQ(line.text, L"钢筋 B12");
     EXPECT_TRUE(Near(line.position, AcGePoint3d(10, 20, 0)));
-    EXPECT_TRUE(Near(AcGePoint3d::kOrigin + line.direction,
-                     AcGePoint3d(std::cos(0.5), std::sin(0.5), 0)));
+    EXPECT_TRUE(
+        Near(AcGePoint3d::kOrigin + line.direction, AcGePoint3d(std::cos(0.5), std::sin(0.5), 0)));
     EXPECT_EQ(line.style.size, 2.5);
     EXPECT_EQ(line.style.xScale, 0.8);
 
