@@ -105,9 +105,9 @@ T* OpenFirst(AcDbObjectId blockId) {
         const std::vector<AcDbObjectId> others = other->entityIds();
         other->close();
         if (others.size() != entities.size())
-            return ::testing::AssertionFailure() << "block " << name.ToUtf8() << " holds "
-                                                 << others.size() << " entities, not "
-                                                 << entities.size();
+            return ::testing::AssertionFailure()
+                   << "block " << name.ToUtf8() << " holds " << others.size() << " entities, not "
+                   << entities.size();
         for (std::size_t i = 0; i < entities.size(); ++i) {
             AcDbEntity* e = nullptr;
             AcDbEntity* a = nullptr;
@@ -125,9 +125,8 @@ T* OpenFirst(AcDbObjectId blockId) {
             if (e != nullptr) e->close();
             if (a != nullptr) a->close();
             if (!same)
-                return ::testing::AssertionFailure()
-                       << "block " << name.ToUtf8() << ": entity " << i << " (" << what
-                       << ") differs";
+                return ::testing::AssertionFailure() << "block " << name.ToUtf8() << ": entity "
+                                                     << i << " (" << what << ") differs";
         }
     }
     return ::testing::AssertionSuccess();
