@@ -8,15 +8,22 @@
 #include <memory>
 #include <string>
 
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/entities/AcDb3dPolyline.h"
 #include "host/db/entities/AcDbArc.h"
+#include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbEllipse.h"
 #include "host/db/entities/AcDbHatch.h"
 #include "host/db/entities/AcDbLine.h"
-#include "host/db/core/AcDbMemoryDwgFiler.h"
-#include "host/db/core/AcDbMemoryDxfFiler.h"
+#include "host/db/entities/AcDbMText.h"
+#include "host/db/entities/AcDbPoint.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "host/db/entities/AcDbRay.h"
+#include "host/db/entities/AcDbSolid.h"
+#include "host/db/entities/AcDbText.h"
 #include "host/db/entities/AcDbViewport.h"
 #include "host/db/entities/AcDbXline.h"
 
@@ -27,7 +34,7 @@ void Check(bool condition) {
 }
 
 std::unique_ptr<AcDbEntity> MakeEntity(int kind) {
-    switch (kind % 9) {
+    switch (kind % 16) {
         case 0:
             return std::make_unique<AcDbLine>();
         case 1:
@@ -44,18 +51,50 @@ std::unique_ptr<AcDbEntity> MakeEntity(int kind) {
             return std::make_unique<AcDbRay>();
         case 7:
             return std::make_unique<AcDbHatch>();
-        default:
+        case 8:
             return std::make_unique<AcDbViewport>();
+        case 9:
+            return std::make_unique<AcDbPoint>();
+        case 10:
+            return std::make_unique<AcDbSolid>();
+        case 11:
+            return std::make_unique<AcDbText>();
+        case 12:
+            return std::make_unique<AcDbMText>();
+        case 13:
+            return std::make_unique<AcDbBlockReference>();
+        case 14:
+            return std::make_unique<AcDb2dPolyline>();
+        default:
+            return std::make_unique<AcDb3dPolyline>();
     }
 }
 
 // Group codes the entity readers look at, so that decoded items mostly hit them.
-constexpr short kCodes[] = {0,  2,  8,  10, 11, 12, 16, 17, 38,  39,  40,  41,  42,
-                            43, 45, 50, 51, 52, 62, 68, 69, 70,  71,  72,  73,  75,
-                            76, 77, 90, 91, 92, 93, 97, 98, 100, 210, 330, 1001};
-constexpr const wchar_t* kSubclasses[] = {
-    L"AcDbEntity",  L"AcDbCurve", L"AcDbLine", L"AcDbCircle", L"AcDbArc",      L"AcDbPolyline",
-    L"AcDbEllipse", L"AcDbXline", L"AcDbRay",  L"AcDbHatch",  L"AcDbViewport", L"SOLID"};
+constexpr short kCodes[] = {0,  1,  2,  3,  7,  8,  10, 11, 12, 13, 16,  17,  38,  39,  40, 41,
+                            42, 43, 44, 45, 46, 50, 51, 52, 62, 66, 68,  69,  70,  71,  72, 73,
+                            74, 75, 76, 77, 90, 91, 92, 93, 97, 98, 100, 210, 330, 1001};
+constexpr const wchar_t* kSubclasses[] = {L"AcDbEntity",
+                                          L"AcDbCurve",
+                                          L"AcDbLine",
+                                          L"AcDbCircle",
+                                          L"AcDbArc",
+                                          L"AcDbPolyline",
+                                          L"AcDbEllipse",
+                                          L"AcDbXline",
+                                          L"AcDbRay",
+                                          L"AcDbHatch",
+                                          L"AcDbViewport",
+                                          L"SOLID",
+                                          L"AcDbPoint",
+                                          L"AcDbTrace",
+                                          L"AcDbText",
+                                          L"AcDbMText",
+                                          L"AcDbBlockReference",
+                                          L"AcDbMInsertBlock",
+                                          L"AcDb2dPolyline",
+                                          L"AcDb3dPolyline",
+                                          L"{\\fArial;x}\\P\\S1^2;"};
 
 // Decodes items: a code byte, then a value of the code's kind from the next bytes.
 void DecodeItems(const std::uint8_t* data, std::size_t size, AcDbMemoryDxfFiler& filer) {

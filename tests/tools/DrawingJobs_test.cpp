@@ -38,7 +38,8 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
     EXPECT_NE(run.output.find("(DXF AC1015) to " + native.string() + " (native format)"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("skipped 1 MTEXT"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("MTEXT"), std::string::npos) << "a paragraph text is read\n"
+                                                           << run.output;
 
     run = Vqcad("convert " + Quoted(native) + " " + Quoted(dxf));
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -47,6 +48,7 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("format: native drawing format, version 1"), std::string::npos);
     EXPECT_NE(run.output.find("  LWPOLYLINE on 钢筋: 1\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("  MTEXT on 0: 1\n"), std::string::npos) << run.output;
     run = Vqcad("info " + Quoted(dxf));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("format: DXF AC1015"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbSymbolTable.h"
 #include "host/db/dxf/DrawingTransfer.h"
+#include "host/db/dxf/DxfEntitySequences.h"
 #include "host/db/dxf/DxfItemFiler.h"
 #include "host/db/dxf/DxfItems.h"
 #include "host/db/dxf/DxfRelease12.h"
@@ -40,7 +41,7 @@ struct Header {
     bool tilemode = true;
 };
 
-class DxfDrawingReader {
+class DxfDrawingReader : private DxfObjectSource {
   public:
     DxfDrawingReader(AcDbDatabase& target, std::string_view text, DxfReadReport& report,
                      CString& message)
@@ -59,8 +60,8 @@ class DxfDrawingReader {
 
     // Items.
     bool nextItem(DxfItem& item);
-    bool peekKind(std::wstring& kind);
-    bool nextObject(std::wstring& kind, std::vector<DxfItem>& items);
+    bool peekKind(std::wstring& kind) override;
+    bool nextObject(std::wstring& kind, std::vector<DxfItem>& items) override;
     bool skipToEndOfSection();
     AcDbObjectId resolve(const AcDbHandle& handle);
     bool claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle);
@@ -77,7 +78,7 @@ class DxfDrawingReader {
     bool readBlocks();
     bool readEntities();
     bool readEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId);
-    bool readPolyline(std::vector<DxfItem>& items, AcDbObjectId ownerId);
+    bool readFollowers(AcDbEntity& entity);
     bool readObjects();
     bool readObject(const std::wstring& kind, std::vector<DxfItem>& items);
     bool finish();
@@ -461,8 +462,7 @@ bool DxfDrawingReader::readEntities() {
 
 bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>& items,
                                   AcDbObjectId ownerId) {
-    if (kind == L"POLYLINE") return readPolyline(items, ownerId);
-    AcRxClass* entityClass = classFor(kind);
+    AcRxClass* entityClass = kind == L"POLYLINE" ? PolylineClassOf(items) : classFor(kind);
     if (entityClass == nullptr || !entityClass->isDerivedFrom(AcDbEntity::desc()) ||
         (!HasMarkers(items) && !AddRelease12Markers(kind, items))) {
         skip(kind);
@@ -487,29 +487,22 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     status = entity->dxfIn(&filer);
     // The block the entity is read into owns it, whatever its owner group said.
     if (status == Acad::eOk) entity->setOwnerId(ownerId);
+    const bool followersRead = status != Acad::eOk || readFollowers(*entity);
     entity->close();
     if (status != Acad::eOk) return objectFault(kind, filer, status);
+    if (!followersRead) return false;
     AcDbHandle handle;
     if (claimHandle(items, handle)) noteFileHandle(entityId, handle);
     return true;
 }
 
-// POLYLINE, its VERTEX entities and SEQEND: read as the LWPOLYLINE they make.
-bool DxfDrawingReader::readPolyline(std::vector<DxfItem>& items, AcDbObjectId ownerId) {
-    std::vector<std::vector<DxfItem>> vertices;
-    std::wstring kind;
-    while (peekKind(kind) && (kind == L"VERTEX" || kind == L"SEQEND")) {
-        vertices.emplace_back();
-        if (!nextObject(kind, vertices.back())) return false;
-        if (kind == L"SEQEND") break;
-    }
+// The vertices of a polyline, the attributes of a block reference.
+bool DxfDrawingReader::readFollowers(AcDbEntity& entity) {
+    FollowerFault fault;
+    if (ReadDxfFollowers(entity, *this, &m_scratch, fault)) return true;
     if (!ok()) return false;
-    std::vector<DxfItem> lightweight;
-    if (!LightweightPolyline(items, vertices, lightweight)) {
-        skip(L"POLYLINE (3D)");
-        return true;
-    }
-    return readEntity(L"LWPOLYLINE", lightweight, ownerId);
+    return fail(fault.status, fault.line, L"%ls: %ls", fault.kind.c_str(),
+                fault.reason.GetString());
 }
 
 bool DxfDrawingReader::readObjects() {

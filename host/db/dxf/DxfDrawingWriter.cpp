@@ -4,6 +4,7 @@
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/core/AcDbSymbolTable.h"
 #include "host/db/core/OpenedForFiling.h"
+#include "host/db/dxf/DxfEntitySequences.h"
 #include "host/db/dxf/DxfTables.h"
 #include "host/db/dxf/DxfTextWriter.h"
 #include "host/db/core/ObjectAccess.h"
@@ -97,8 +98,10 @@ void DxfDrawingWriter::writeObject(AcDbObjectId id, const wchar_t* tableName) {
                     id.handle().toString().GetString(), kind->name(),
                     *m_out.errorMessage() ? m_out.errorMessage()
                                           : acadErrorStatusText(m_out.filerStatus()));
-        fail(m_out.filerStatus() != Acad::eOk ? m_out.filerStatus() : Acad::eInvalidInput, what);
+        return fail(m_out.filerStatus() != Acad::eOk ? m_out.filerStatus() : Acad::eInvalidInput,
+                    what);
     }
+    vqdb::WriteDxfFollowers(*object.get(), id, m_out, [this] { return fileOnlyHandle(); });
 }
 
 void DxfDrawingWriter::writeLiveObjects(const std::vector<AcDbObjectId>& ids) {

@@ -8,43 +8,50 @@ namespace vqdb {
 
 namespace {
 
-// Groups of the common entity data (layer, linetype, colour, ...).
-bool IsEntityGroup(int code) {
-    switch (code) {
-        case 6: case 8: case 48: case 60: case 62: case 67: case 284: case 347: case 370:
-        case 390: case 420: case 430: case 440:
-            return true;
-        default:
-            return false;
-    }
-}
-
 struct Subclass {
     const wchar_t* marker;
     std::vector<int> codes;
 };
+using Layout = std::vector<Subclass>;
 
-const std::vector<Subclass>* LayoutOf(const std::wstring& kind) {
-    static const std::map<std::wstring, std::vector<Subclass>> layouts = {
+const std::vector<int> kTextCodes = {1, 7, 10, 11, 39, 40, 41, 50, 51, 71, 72, 210};
+const std::vector<int> kPolylineCodes = {10, 39, 40, 41, 66, 70, 71, 72, 73, 74, 75, 210};
+
+int FlagsOf(const std::vector<DxfItem>& items) {
+    const DxfItem* flags = FindItem(items, 70);
+    return flags != nullptr ? flags->value.resval.rint : 0;
+}
+
+// The subclasses of a kind and the groups each holds; polylines and vertices are 2D or
+// 3D by their flags.
+const Layout* LayoutOf(const std::wstring& kind, const std::vector<DxfItem>& items) {
+    static const std::map<std::wstring, Layout> layouts = {
         {L"LINE", {{L"AcDbLine", {10, 11, 39, 210}}}},
         {L"CIRCLE", {{L"AcDbCircle", {10, 39, 40, 210}}}},
         {L"ARC", {{L"AcDbCircle", {10, 39, 40, 210}}, {L"AcDbArc", {50, 51}}}},
+        {L"POINT", {{L"AcDbPoint", {10, 39, 50, 210}}}},
+        {L"SOLID", {{L"AcDbTrace", {10, 11, 12, 13, 39, 210}}}},
+        {L"TEXT", {{L"AcDbText", kTextCodes}, {L"AcDbText", {73}}}},
+        {L"ATTRIB", {{L"AcDbText", kTextCodes}, {L"AcDbAttribute", {2, 70, 73, 74}}}},
+        {L"INSERT", {{L"AcDbBlockReference", {2, 10, 41, 42, 43, 44, 45, 50, 66, 70, 71, 210}}}},
+        {L"POLYLINE", {{L"AcDb2dPolyline", kPolylineCodes}}},
+        {L"POLYLINE 3D", {{L"AcDb3dPolyline", kPolylineCodes}}},
+        {L"VERTEX",
+         {{L"AcDbVertex", {}}, {L"AcDb2dVertex", {10, 40, 41, 42, 50, 70, 71, 72, 73, 74}}}},
+        {L"VERTEX 3D", {{L"AcDbVertex", {}}, {L"AcDb3dPolylineVertex", {10, 70}}}},
     };
-    const auto it = layouts.find(kind);
+    std::wstring name = kind;
+    if ((kind == L"POLYLINE" && (FlagsOf(items) & 8) != 0) ||
+        (kind == L"VERTEX" && (FlagsOf(items) & 32) != 0))
+        name += L" 3D";
+    const auto it = layouts.find(name);
     return it != layouts.end() ? &it->second : nullptr;
-}
-
-// The real of a group, when the items hold one.
-bool RealOf(const std::vector<DxfItem>& items, int code, double& value) {
-    const DxfItem* item = FindItem(items, code);
-    if (item != nullptr) value = item->value.resval.rreal;
-    return item != nullptr;
 }
 
 }  // namespace
 
 bool AddRelease12Markers(const std::wstring& kind, std::vector<DxfItem>& items) {
-    const std::vector<Subclass>* layout = LayoutOf(kind);
+    const Layout* layout = LayoutOf(kind, items);
     if (layout == nullptr) return false;
     const std::size_t head = ObjectGroupsEnd(items);
     const int line = items.empty() ? 0 : items.front().line;
@@ -71,70 +78,6 @@ bool AddRelease12Markers(const std::wstring& kind, std::vector<DxfItem>& items) 
     }
     ordered.insert(ordered.end(), extended.begin(), extended.end());
     items.swap(ordered);
-    return true;
-}
-
-bool LightweightPolyline(const std::vector<DxfItem>& polyline,
-                         const std::vector<std::vector<DxfItem>>& vertices,
-                         std::vector<DxfItem>& lightweight) {
-    const DxfItem* flagItem = FindItem(polyline, 70);
-    const int flags = flagItem != nullptr ? flagItem->value.resval.rint : 0;
-    if ((flags & (8 | 16 | 64)) != 0) return false;  // 3D polyline, mesh, face mesh
-
-    const int line = polyline.empty() ? 0 : polyline.front().line;
-    const std::size_t head = ObjectGroupsEnd(polyline);
-    lightweight.assign(polyline.begin(), polyline.begin() + static_cast<long>(head));
-    lightweight.push_back(Marker(L"AcDbEntity", line));
-    for (std::size_t i = head; i < polyline.size(); ++i) {
-        if (IsEntityGroup(polyline[i].value.restype)) lightweight.push_back(polyline[i]);
-    }
-    lightweight.push_back(Marker(L"AcDbPolyline", line));
-
-    std::vector<const std::vector<DxfItem>*> kept;
-    for (const std::vector<DxfItem>& vertex : vertices) {
-        const DxfItem* vertexFlags = FindItem(vertex, 70);
-        const bool splineFrame = vertexFlags != nullptr && (vertexFlags->value.resval.rint & 16) != 0;
-        if (FindItem(vertex, 10) != nullptr && !splineFrame) kept.push_back(&vertex);
-    }
-    DxfItem count = MakeItem(90, line);
-    count.value.resval.rlong = static_cast<std::int32_t>(kept.size());
-    lightweight.push_back(count);
-    DxfItem closed = MakeItem(70, line);
-    closed.value.resval.rint = static_cast<short>(flags & 1);
-    lightweight.push_back(closed);
-    // The POLYLINE's own point carries the elevation in its z.
-    if (const DxfItem* origin = FindItem(polyline, 10)) {
-        DxfItem elevation = MakeItem(38, origin->line);
-        elevation.value.resval.rreal = origin->value.resval.rpoint[2];
-        lightweight.push_back(elevation);
-    }
-    if (const DxfItem* thickness = FindItem(polyline, 39)) lightweight.push_back(*thickness);
-
-    double defaultStart = 0.0;
-    double defaultEnd = 0.0;
-    RealOf(polyline, 40, defaultStart);
-    RealOf(polyline, 41, defaultEnd);
-    for (const std::vector<DxfItem>* vertex : kept) {
-        DxfItem point = *FindItem(*vertex, 10);
-        point.value.resval.rpoint[2] = 0.0;
-        lightweight.push_back(point);
-        double start = defaultStart;
-        double end = defaultEnd;
-        double bulge = 0.0;
-        RealOf(*vertex, 40, start);
-        RealOf(*vertex, 41, end);
-        RealOf(*vertex, 42, bulge);
-        for (const auto& [code, value] : {std::pair<int, double>{40, start}, {41, end}, {42, bulge}}) {
-            if (value == 0.0) continue;
-            DxfItem number = MakeItem(code, point.line);
-            number.value.resval.rreal = value;
-            lightweight.push_back(number);
-        }
-    }
-    if (const DxfItem* normal = FindItem(polyline, 210)) lightweight.push_back(*normal);
-    for (std::size_t i = head; i < polyline.size(); ++i) {
-        if (polyline[i].value.restype >= 1000) lightweight.push_back(polyline[i]);
-    }
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Entities as files of release 12 write them, brought into the form of later releases so
-// that the entity classes read them: subclass markers added, and 2D polylines (POLYLINE,
-// its VERTEX entities, SEQEND) turned into one LWPOLYLINE.
+// that the entity classes read them: subclass markers added.
 
 #include <string>
 #include <vector>
@@ -10,13 +9,8 @@
 
 namespace vqdb {
 
-// Adds the subclass markers of a LINE, CIRCLE or ARC that has none; false for other kinds.
+// Adds the subclass markers of an entity that has none (LINE, CIRCLE, ARC, POINT, SOLID,
+// TEXT, ATTRIB, INSERT, POLYLINE, VERTEX); false for other kinds.
 bool AddRelease12Markers(const std::wstring& kind, std::vector<DxfItem>& items);
-
-// The items of the LWPOLYLINE a POLYLINE and its vertices make; false for 3D polylines and
-// meshes, which an LWPOLYLINE cannot hold. Vertices that only steer a spline are left out.
-bool LightweightPolyline(const std::vector<DxfItem>& polyline,
-                         const std::vector<std::vector<DxfItem>>& vertices,
-                         std::vector<DxfItem>& lightweight);
 
 }  // namespace vqdb

@@ -5,6 +5,7 @@
 #include "host/db/core/AcDbDxfFiler.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/core/ObjectAccess.h"
+#include "host/db/entities/RecordNames.h"
 #include "host/rx/AcRxClass.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbEntity, AcDbObject, L"", nullptr);
@@ -17,9 +18,7 @@ const AcDbSymbolTableRecord* PeekRecord(AcDbObjectId id) {
 
 // The record of that name in one of the database's tables (null id when none).
 AcDbObjectId FindRecord(AcDbDatabase* db, AcDbObjectId tableId, const wchar_t* name) {
-    if (db == nullptr || name == nullptr) return AcDbObjectId::kNull;
-    const auto* table = AcDbSymbolTable::cast(vqdb::ObjectAccess::peek(tableId));
-    return table != nullptr ? table->findName(name) : AcDbObjectId::kNull;
+    return db != nullptr ? vqdb::recordNamed(tableId, name) : AcDbObjectId::kNull;
 }
 
 // The group codes of the common entity data that dxfInFields takes after "AcDbEntity".

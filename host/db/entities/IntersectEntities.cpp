@@ -1,5 +1,7 @@
 #include "host/db/entities/IntersectEntities.h"
 
+#include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/entities/AcDb3dPolyline.h"
 #include "host/db/entities/AcDbArc.h"
 #include "host/db/entities/AcDbCircle.h"
 #include "host/db/entities/AcDbEllipse.h"
@@ -30,7 +32,9 @@ bool curvePathOf(const AcDbEntity& entity, bool extend, CurvePath& path) {
            pathIfKind<AcDbCircle>(entity, extend, path) ||
            pathIfKind<AcDbXline>(entity, extend, path) ||
            pathIfKind<AcDbRay>(entity, extend, path) ||
-           pathIfKind<AcDbEllipse>(entity, extend, path);
+           pathIfKind<AcDbEllipse>(entity, extend, path) ||
+           pathIfKind<AcDb2dPolyline>(entity, extend, path) ||
+           pathIfKind<AcDb3dPolyline>(entity, extend, path);
 }
 
 Acad::ErrorStatus intersectEntities(const AcDbEntity& self, const AcDbEntity* other,

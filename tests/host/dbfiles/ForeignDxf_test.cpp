@@ -7,6 +7,7 @@
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbGroup.h"
+#include "host/db/entities/AcDb2dPolyline.h"
 #include "host/db/entities/AcDbHatch.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbPolyline.h"
@@ -87,27 +88,27 @@ AcDbObjectId FirstOfClass(AcDbDatabase& db, AcRxClass* kind) {
     return AcDbObjectId::kNull;
 }
 
-TEST(ForeignDxf, Release12KeepsGeometryAndSkipsWhatNoClassReads) {
+TEST(ForeignDxf, Release12KeepsGeometryTextAndTheOldStylePolyline) {
     Read read = ReadSample("r12.dxf");
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
     EXPECT_EQ(read.info.version, L"AC1009");
     const std::map<std::string, int> expected = {
-        {"AcDbLine", 1}, {"AcDbCircle", 1}, {"AcDbArc", 1}, {"AcDbPolyline", 1}};
+        {"AcDbLine", 1}, {"AcDbCircle", 1}, {"AcDbArc", 1}, {"AcDb2dPolyline", 1}, {"AcDbText", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
-    EXPECT_EQ(read.info.skipped[L"TEXT"], 1);
+    EXPECT_EQ(read.info.skipped.count(L"TEXT"), 0u);
+    EXPECT_EQ(read.info.skipped.count(L"POLYLINE"), 0u);
     ExpectSampleLayers(*read.db);
 
-    AcDbPolyline* polyline = nullptr;
-    ASSERT_EQ(acdbOpenObject(polyline, FirstOfClass(*read.db, AcDbPolyline::desc()), AcDb::kForRead),
-              Acad::eOk);
-    EXPECT_EQ(polyline->numVerts(), 3u);
+    AcDb2dPolyline* polyline = nullptr;
+    ASSERT_EQ(
+        acdbOpenObject(polyline, FirstOfClass(*read.db, AcDb2dPolyline::desc()), AcDb::kForRead),
+        Acad::eOk);
+    ASSERT_EQ(polyline->numVerts(), 3u);
     EXPECT_TRUE(polyline->isClosed());
-    double bulge = 0.0;
-    polyline->getBulgeAt(0, bulge);
-    EXPECT_EQ(bulge, 0.5);
-    AcGePoint2d corner;
-    polyline->getPointAt(2, corner);
-    EXPECT_EQ(corner, AcGePoint2d(10, 10));
+    EXPECT_EQ(polyline->vertexAt(0)->bulge(), 0.5);
+    AcGePoint3d corner;
+    polyline->vertexPosition(2, corner);
+    EXPECT_EQ(corner, AcGePoint3d(10, 10, 0));
     polyline->close();
 }
 
@@ -117,11 +118,10 @@ class LaterReleases : public ::testing::TestWithParam<const char*> {};
 TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     Read read = ReadSample(GetParam());
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
-    const std::map<std::string, int> expected = {{"AcDbLine", 1},    {"AcDbPolyline", 1},
-                                                 {"AcDbEllipse", 1}, {"AcDbXline", 1},
-                                                 {"AcDbRay", 1},     {"AcDbHatch", 1}};
+    const std::map<std::string, int> expected = {
+        {"AcDbLine", 1}, {"AcDbPolyline", 1}, {"AcDbEllipse", 1}, {"AcDbXline", 1},
+        {"AcDbRay", 1},  {"AcDbHatch", 1},    {"AcDbMText", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
-    EXPECT_EQ(read.info.skipped[L"MTEXT"], 1);
     ExpectSampleLayers(*read.db);
 
     AcDbEntity* line = nullptr;
