@@ -8,6 +8,8 @@
 // The class holds no data. Int results are 1 on success and 0 on failure; outputs are written
 // only on success.
 
+#include <vector>
+
 #include "frame/VqExport.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "host/rx/AcArray.h"
@@ -85,10 +87,21 @@ class VQ_EXPORT CMovePoly {
     int IsPtInfoLegal(const PTInfo* info);
 
   private:
-    // The region offset: the largest loop when `dealSelfIntersect` is set and the offset
-    // crosses itself, else the offset when it is a legal region.
+    // The closed offset of a region: the largest loop when `dealSelfIntersect` is set and the
+    // offset crosses itself, else the offset when it is a legal region. Either must run round
+    // as the region does and hold no offset edge run backwards, else the result is 0.
     int MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
-                   int dealSelfIntersect);
+                   int dealSelfIntersect, double angTol, double distTol);
+    // Steps B1 to B5: the offset edges with, for each, whether it runs against its input edge
+    // (corners that crossed over).
+    int OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<double>& dists, int closed,
+                    double angTol, double distTol, std::vector<CGeBorder>& out,
+                    std::vector<char>& reversed);
+    // The largest legal loop cut from a chain that crosses itself, when it has the given
+    // orientation (the z of GetPlaneVct) and takes no piece of a reversed edge; 0 otherwise,
+    // and when the pass limit leaves edges uncut.
+    static int LargestLoop(const std::vector<CGeBorder>& edges, const std::vector<char>& reversed,
+                           double orientation, CGeArea& out);
     // A copy of the edge moved by d to its left.
     static CGeBorder OffsetOf(const CGeBorder& edge, double d);
 };

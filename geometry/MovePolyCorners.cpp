@@ -1,19 +1,37 @@
 // The corner where the offsets of two neighbouring edges meet: their crossing as they stand,
 // else the crossing of their unbounded lines and circles.
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/MovePoly.h"
+#include "geometry/MovePolyMeeting.h"
 #include "geometry/MovePolyTolerances.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/AcGeContext.h"
 #include "host/ge/AcGeLine3d.h"
+#include "host/ge/GeMath.h"
 #include "support/cadbase/VqGeFun.h"
+
+namespace {
+
+// A line and an arc that run on from their shared vertex v within angTol of one direction
+// (either way round), as two lines that the parallel test takes as parallel.
+bool TangentAt(const AcGePoint3d& v, const CGeBorder& e1, const CGeBorder& e2, double angTol) {
+    if (e1.IsArc() == e2.IsArc()) return false;
+    const double angle = e1.GetTanVct(v).angleTo(e2.GetTanVct(v));
+    return std::min(angle, gemath::kPi - angle) < angTol;
+}
+
+}  // namespace
 
 int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
                           AcGePoint3d& corner, double angTol, double distTol) {
     if (IntersectNotExtend(e1, d1, e2, d2, corner)) return 1;
     if (e1.IsParallelTo(e2, angTol, distTol)) return 0;
+    // Offsets of a tangent join by unequal distances run side by side: a step joins them, so
+    // that a symmetric outline stays symmetric.
+    if (TangentAt(e1.GetPointEnd(), e1, e2, angTol)) return 0;
     const AcGePoint3d v = e1.GetPointEnd();
     if (!e1.IsArc() && !e2.IsArc()) return MoveLineLine(e1, d1, e2, d2, corner);
     if (e1.IsArc() && !e2.IsArc()) return MoveArcLine(v, e1, d1, e2, d2, 1, corner);
@@ -25,11 +43,15 @@ int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorde
                                   AcGePoint3d& corner) {
     int count = 0;
     AcGePoint3dArray points;
-    if (!OffsetOf(e1, d1).IntersectWith(OffsetOf(e2, d2), count, points, movepoly::kTouchTol))
-        return 0;
+    const CGeBorder moved1 = OffsetOf(e1, d1);
+    const CGeBorder moved2 = OffsetOf(e2, d2);
+    if (!moved1.IntersectWith(moved2, count, points, movepoly::kTouchTol)) return 0;
     VqGeFun::SortByDist(e1.GetPointEnd(), points);
-    corner = points[0];
-    return 1;
+    // The crossing test allows a gap; the corner taken lies on both offsets.
+    for (int k = 0; k < points.length(); ++k)
+        if (movepoly::ExactMeeting(moved1, moved2, points[k], movepoly::kTouchTol, corner))
+            return 1;
+    return 0;
 }
 
 int CMovePoly::MoveLineLine(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,

@@ -1,0 +1,35 @@
+#pragma once
+// Cutting a closed chain of edges that crosses itself into loops, as the border engine does:
+// each pass walks the chain from its first remaining edge, and where an edge crosses a later
+// one (the latest in chain order that it crosses), both are split at the crossing, the walk
+// takes the first half and jumps to the later edge's second half. A pass ends where the walk
+// closes on its first start or finds no edge to go on with; at most kMaxLoopPasses passes.
+//
+// Every edge carries a flag that its pieces keep: the border engine marks the offset edges
+// that run against their input edge.
+
+#include <vector>
+
+#include "support/cadbase/GeBorder.h"
+
+namespace movepoly {
+
+struct Piece {
+    CGeBorder edge;
+    bool reversed = false;
+};
+
+// How a pass finds the latest edge that crosses the current one: by testing every later edge
+// from the end of the chain, or through a grid of the edges' bounding boxes, testing only the
+// edges whose boxes come within the crossing tolerance. Both find the same edge.
+enum class CrossingSearch { kEveryEdge, kGrid };
+
+struct LoopCut {
+    std::vector<std::vector<Piece>> loops;
+    // False when the pass limit left edges that no loop took.
+    bool complete = true;
+};
+
+LoopCut CutIntoLoops(const std::vector<Piece>& chain, CrossingSearch search);
+
+}  // namespace movepoly
