@@ -184,7 +184,7 @@ class BoxGrid {
     }
 
   private:
-    static constexpr int64_t kMaxCells = 64;
+    static constexpr int64_t kMaxCells = 1024;
     static constexpr double kIndexLimit = 1e9;
 
     struct Range {
@@ -298,11 +298,14 @@ class LoopCutter {
         m_seen.resize(static_cast<size_t>(m_chain.Count()), 0);
         ++m_stamp;
         const int tail = m_chain.Tail();
-        const bool inGrid = m_grid->ForEachNear(m_chain.At(current).box, [&](int id) {
+        const Box2d& box = m_chain.At(current).box;
+        const bool inGrid = m_grid->ForEachNear(box, [&](int id) {
             int& seen = m_seen[static_cast<size_t>(id)];
             if (seen == m_stamp || m_chain.Removed(id)) return;
             seen = m_stamp;
-            if (id == current || (first && id == tail) || !m_chain.Before(following, id)) return;
+            if (id == current || (first && id == tail) || !m_chain.Before(following, id) ||
+                !box.Overlaps(m_chain.At(id).box, kTouchTol))
+                return;
             m_candidates.push_back(id);
         });
         if (!inGrid) return kTooWide;
