@@ -150,15 +150,21 @@ class Checker {
         return std::fabs(Distance(p, s.centre) - radius);
     }
 
-    // The result edge lies on the offset of input edge i and runs its way; the deviation
-    // is written when it does.
+    // The result edge lies on the offset of input edge i (and runs its way with
+    // kSameDirection); the deviation is written when it does.
     bool OnOffsetOf(const CheckEdge& r, size_t i, double& deviation) const {
         const CheckEdge& s = m_input[i];
         if (r.isArc() != s.isArc()) return false;
-        if (r.isArc() && (r.bulge > 0.0) != (s.bulge > 0.0)) return false;
         deviation = std::max(
             {OffsetDeviation(r.a, i), OffsetDeviation(r.b, i), OffsetDeviation(r.middle(), i)});
         if (!(deviation <= m_report.tolerance)) return false;
+        return (m_case.flags & kSameDirection) == 0 || RunsAs(r, s);
+    }
+
+    // The result edge runs the way of its source: a line in its direction, an arc with its
+    // sense and not the long way round.
+    static bool RunsAs(const CheckEdge& r, const CheckEdge& s) {
+        if (r.isArc() && (r.bulge > 0.0) != (s.bulge > 0.0)) return false;
         if (!s.isArc()) {
             return Dot(r.b - r.a, s.b - s.a) > 0.0;
         }
@@ -167,7 +173,11 @@ class Checker {
         const CheckPoint m = s.middle();
         const double scale = r.radius / s.radius;
         const CheckPoint opposite = s.centre - (m - s.centre) * scale;
-        return Distance(opposite, r) > m_report.tolerance;
+        return !WithinSweep(r, opposite);
+    }
+
+    std::string DirectionWords() const {
+        return (m_case.flags & kSameDirection) != 0 ? ", or runs against it" : "";
     }
 
     bool matchSources() {
@@ -184,7 +194,7 @@ class Checker {
                     if (!matched) {
                         return fail("result edge " + std::to_string(edge) +
                                     " does not lie on the offset of its source edge " +
-                                    std::to_string(source) + " or runs against it");
+                                    std::to_string(source) + DirectionWords());
                     }
                 } else if (source != -1) {
                     return fail("result edge " + std::to_string(edge) + " has no source edge " +
@@ -205,8 +215,8 @@ class Checker {
             }
             if ((m_case.flags & kConnectorsAllowed) == 0 || r.isArc()) {
                 return fail("result edge " + std::to_string(edge) + " from " +
-                            PointText(r.a, m_origin) +
-                            " lies on the offset of no input edge, or runs against it");
+                            PointText(r.a, m_origin) + " lies on the offset of no input edge" +
+                            DirectionWords());
             }
         }
         return true;

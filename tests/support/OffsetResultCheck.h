@@ -4,8 +4,8 @@
 // result is a sound offset of the input:
 //
 //   - every result edge lies on the offset of its source edge at that edge's distance (the
-//     parallel line, or the concentric circle), runs the same way as its source, and an arc
-//     keeps the sense of its source arc;
+//     parallel line, or the concentric circle); with kSameDirection it also runs the way of
+//     its source (an arc: with the same sense, not the long way round);
 //   - the result is simple: no two edges cross or touch, neighbours meet only at their
 //     shared vertex, and no vertex turns straight back;
 //   - a ring keeps the input's orientation and encloses some area;
@@ -34,6 +34,9 @@ enum OffsetCheckFlags : unsigned {
     kNoClearance = 2u,
     // The simplicity rule is not applied (a result that the engine reports as crossing).
     kMayCross = 4u,
+    // Every result edge runs the way of its source edge: no edge that the move turned round
+    // is kept, not even where the outline still goes on through it.
+    kSameDirection = 8u,
 };
 
 struct OffsetCheckCase {
