@@ -12,8 +12,8 @@ AcArray<double> SameForEach(int count, double dist) {
     return dists;
 }
 
-bool AnyReversed(const std::vector<char>& reversed) {
-    for (char r : reversed)
+bool AnyUnsound(const std::vector<char>& unsound) {
+    for (char r : unsound)
         if (r) return true;
     return false;
 }
@@ -91,18 +91,18 @@ int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeA
     CArray<CGeBorder> borders;
     src.Get(borders);
     std::vector<CGeBorder> moved;
-    std::vector<char> reversed;
-    if (!OffsetEdges(borders, outward, 1, angTol, distTol, moved, reversed)) return 0;
+    std::vector<char> unsound;
+    if (!OffsetEdges(borders, outward, 1, angTol, distTol, moved, unsound)) return 0;
     CArray<CGeBorder> ring;
     for (const CGeBorder& edge : moved) ring.Add(edge);
     // A region that crosses itself is never legal, so its crossings are cut first.
     if (dealSelfIntersect && ring.GetSize() >= 3 && AreaOpr::IsSelfIntersect(ring) &&
-        LargestLoop(moved, reversed, orientation, out))
+        LargestLoop(moved, unsound, orientation, out))
         return 1;
     CGeArea region;
     region.Set(ring);
     if (!region.CheckLegal(movepoly::kTouchTol) || region.GetPlaneVct().z != orientation ||
-        AnyReversed(reversed))
+        AnyUnsound(unsound))
         return 0;
     out = region;
     return 1;

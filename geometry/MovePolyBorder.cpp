@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/MovePoly.h"
+#include "geometry/MovePolyLoops.h"
 #include "geometry/MovePolyTolerances.h"
 
 namespace {
@@ -84,6 +85,13 @@ std::vector<AcGePoint3d> ConnectorPath(const AcGePoint3d& v, const AcGeVector3d&
     return {p1, p1 + t1 * s1, p2 - t2 * s2, p2};
 }
 
+// Whether the end of one offset edge lies at least `clearance` from the next input edge, so
+// that the connector there leaves the cover of both input edges whole.
+bool Clears(const AcGePoint3d& end, const CGeBorder& input, double clearance) {
+    return end.distanceTo(input.GetClosestPoint(end, 0)) >=
+           clearance * (1.0 - movepoly::kClearanceSlack);
+}
+
 // Appends the connector from `from` to `to`, the offsets of `input` and `next`.
 void AddConnector(const CGeBorder& input, double d1, const CGeBorder& next, double d2,
                   const CGeBorder& from, const CGeBorder& to, std::vector<CGeBorder>& out) {
@@ -104,7 +112,7 @@ void AddConnector(const CGeBorder& input, double d1, const CGeBorder& next, doub
 
 int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
                            int closed, double angTol, double distTol, std::vector<CGeBorder>& out,
-                           std::vector<char>& reversed) {
+                           std::vector<char>& unsound) {
     if (borders.GetSize() != dists.length()) return 0;
     std::vector<CGeBorder> edges;
     std::vector<double> moves;
@@ -131,31 +139,50 @@ int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<doubl
     }
 
     std::vector<CGeBorder> moved;
-    std::vector<char> turned;
+    std::vector<char> astray;
     moved.reserve(n);
-    turned.reserve(n);
+    astray.reserve(n);
     for (int i = 0; i < n; ++i) {
         CGeBorder edge = OffsetOf(edges[i], moves[i]);
         const PTInfo* next = (i + 1 < n || closed) ? &corners[(i + 1) % n] : nullptr;
         const PTInfo* start = IsPtInfoLegal(&corners[i]) ? &corners[i] : nullptr;
         const PTInfo* end = IsPtInfoLegal(next) ? next : nullptr;
-        turned.push_back(edge.IsArc() ? ReboundArc(edge, start, end)
-                                      : ReboundLine(edge, start, end));
+        const bool crossedOver =
+            edge.IsArc() ? ReboundArc(edge, start, end) : ReboundLine(edge, start, end);
+        double radius = 0.0;
+        const bool throughCentre =
+            edges[i].GetRadius(radius) && GetRadiusNew(edges[i], radius, moves[i]) <= 0.0;
+        astray.push_back(crossedOver || throughCentre ? movepoly::kUnsoundWhole : 0);
         moved.push_back(edge);
+    }
+    const auto joined = [&](int i) {
+        return moved[i].IsJoinWith(moved[(i + 1) % n], movepoly::kJoinTol);
+    };
+    for (int i = 0; i + 1 < n || (closed && i < n); ++i) {
+        if (joined(i)) continue;
+        const int j = (i + 1) % n;
+        const double clearance = std::min(std::fabs(moves[i]), std::fabs(moves[j]));
+        if (!Clears(moved[i].GetPointEnd(), edges[j], clearance))
+            astray[i] |= movepoly::kUnsoundEnd;
+        if (!Clears(moved[j].GetPointBegin(), edges[i], clearance))
+            astray[j] |= movepoly::kUnsoundStart;
     }
 
     out.clear();
-    reversed.clear();
+    unsound.clear();
     out.reserve(2 * n);
-    reversed.reserve(2 * n);
+    unsound.reserve(2 * n);
     for (int i = 0; i < n; ++i) {
         out.push_back(moved[i]);
-        reversed.push_back(turned[i]);
+        unsound.push_back(astray[i]);
         if (i + 1 == n && !closed) break;
+        if (joined(i)) continue;
         const int j = (i + 1) % n;
-        if (moved[i].IsJoinWith(moved[j], movepoly::kJoinTol)) continue;
         AddConnector(edges[i], moves[i], edges[j], moves[j], moved[i], moved[j], out);
-        reversed.resize(out.size(), 0);
+        // A connector from or to an end inside a cover lies there too.
+        const bool inCover =
+            (astray[i] & movepoly::kUnsoundEnd) || (astray[(i + 1) % n] & movepoly::kUnsoundStart);
+        unsound.resize(out.size(), inCover ? movepoly::kUnsoundWhole : 0);
     }
     return 1;
 }
@@ -163,8 +190,8 @@ int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<doubl
 int CMovePoly::MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
                               int closed, CArray<CGeBorder>& out, double angTol, double distTol) {
     std::vector<CGeBorder> edges;
-    std::vector<char> reversed;
-    if (!OffsetEdges(borders, dists, closed, angTol, distTol, edges, reversed)) return 0;
+    std::vector<char> unsound;
+    if (!OffsetEdges(borders, dists, closed, angTol, distTol, edges, unsound)) return 0;
     for (const CGeBorder& edge : edges) out.Add(edge);
     return 1;
 }

@@ -70,8 +70,12 @@ class WorkChain {
     // piece's id is returned.
     int SplitAt(int id, const AcGePoint3d& x) {
         Node second = At(id);
-        m_nodes[static_cast<size_t>(id)].piece.edge.Extend(0, x);
+        Piece& piece = m_nodes[static_cast<size_t>(id)].piece;
+        piece.edge.Extend(0, x);
         second.piece.edge.Extend(1, x);
+        // The flag of an end goes with the half that keeps it.
+        second.piece.unsound &= ~kUnsoundStart;
+        piece.unsound &= ~kUnsoundEnd;
         second.box = BoxOf(second.piece.edge);
         m_nodes[static_cast<size_t>(id)].box = BoxOf(At(id).piece.edge);
         const int added = Count();

@@ -5,8 +5,8 @@
 // takes the first half and jumps to the later edge's second half. A pass ends where the walk
 // closes on its first start or finds no edge to go on with; at most kMaxLoopPasses passes.
 //
-// Every edge carries a flag that its pieces keep: the border engine marks the offset edges
-// that run against their input edge.
+// Every edge carries flags that its pieces keep: the border engine marks the offset edges that
+// are no part of a sound ring as a whole, or only at one end.
 
 #include <vector>
 
@@ -14,9 +14,15 @@
 
 namespace movepoly {
 
+enum UnsoundFlags : unsigned char {
+    kUnsoundWhole = 1,
+    kUnsoundStart = 2,  // the start point and what lies next to it
+    kUnsoundEnd = 4,
+};
+
 struct Piece {
     CGeBorder edge;
-    bool reversed = false;
+    unsigned char unsound = 0;
 };
 
 // How a pass finds the latest edge that crosses the current one: by testing every later edge

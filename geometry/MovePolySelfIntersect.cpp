@@ -6,11 +6,12 @@
 #include "geometry/MovePolyTolerances.h"
 #include "support/cadbase/AreaOpr.h"
 
-int CMovePoly::LargestLoop(const std::vector<CGeBorder>& edges, const std::vector<char>& reversed,
+int CMovePoly::LargestLoop(const std::vector<CGeBorder>& edges, const std::vector<char>& unsound,
                            double orientation, CGeArea& out) {
     std::vector<movepoly::Piece> chain;
     chain.reserve(edges.size());
-    for (size_t i = 0; i < edges.size(); ++i) chain.push_back({edges[i], reversed[i] != 0});
+    for (size_t i = 0; i < edges.size(); ++i)
+        chain.push_back({edges[i], static_cast<unsigned char>(unsound[i])});
     const movepoly::LoopCut cut = movepoly::CutIntoLoops(chain, movepoly::CrossingSearch::kGrid);
     // Edges that no loop took may cross what was kept.
     if (!cut.complete) return 0;
@@ -27,11 +28,11 @@ int CMovePoly::LargestLoop(const std::vector<CGeBorder>& edges, const std::vecto
     }
     const int largest = AreaOpr::GetMaxArea(regions);
     if (largest < 0) return 0;
-    // A loop that runs the other way round, or along an offset edge run backwards, is the
-    // chain turned inside out there, not a region it bounds.
+    // A loop that runs the other way round, or along an unsound offset edge, is the chain
+    // turned inside out there, or inside the cover of the outline, not a region it bounds.
     if (regions[largest].GetPlaneVct().z != orientation) return 0;
     for (const movepoly::Piece& piece : cut.loops[loopOf[static_cast<size_t>(largest)]])
-        if (piece.reversed) return 0;
+        if (piece.unsound) return 0;
     out = regions[largest];
     return 1;
 }
