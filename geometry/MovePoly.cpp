@@ -79,8 +79,11 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline& src, double dist, AcDbPolyline
                               int dealSelfIntersect, double angTol, double distTol) {
     CGeArea region;
     if (!src.isClosed() || !region.ResignFrom(src)) return 0;
-    return MovePolyClosed(src, SameForEach(region.GetBorderCount(), dist), out, dealSelfIntersect,
-                          angTol, distTol);
+    CGeArea result;
+    if (!MoveRegion(region, SameForEach(region.GetBorderCount(), dist), result, dealSelfIntersect,
+                    angTol, distTol))
+        return 0;
+    return result.GetPoly(out);
 }
 
 int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "geometry/MovePolyMeeting.h"
 #include "geometry/MovePolyTolerances.h"
 #include "support/cadbase/BorderChain.h"
 #include "support/cadbase/VqCommonGeometry.h"
@@ -126,9 +127,15 @@ class CrossingTest {
             return false;
         const cadbase::CommonPoints found =
             cadbase::FindCommonPoints(m_curve, cadbase::CurveOf(o), kTouchTol);
-        if (found.count == 0) return false;
-        x = AcGePoint3d(found.points[0].x, found.points[0].y, k.GetPointBegin().z);
-        return true;
+        // Edges that only pass within the tolerance of each other do not cross: the cut is
+        // made where both curves meet, on both edges.
+        for (int i = 0; i < found.count; ++i) {
+            const AcGePoint3d near(found.points[i].x, found.points[i].y, k.GetPointBegin().z);
+            if (ExactMeeting(k, o, near, kTouchTol, x) && k.IsPtOn(x, kJoinTol) &&
+                o.IsPtOn(x, kJoinTol))
+                return true;
+        }
+        return false;
     }
 
   private:

@@ -1,7 +1,8 @@
 #pragma once
 // Cutting a closed chain of edges that crosses itself into loops, as the border engine does:
 // each pass walks the chain from its first remaining edge, and where an edge crosses a later
-// one (the latest in chain order that it crosses), both are split at the crossing, the walk
+// one (the latest in chain order that it crosses, at a point where both edges' curves meet),
+// both are split at the crossing, the walk
 // takes the first half and jumps to the later edge's second half. A pass ends where the walk
 // closes on its first start or finds no edge to go on with; at most kMaxLoopPasses passes.
 //

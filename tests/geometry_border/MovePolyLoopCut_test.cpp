@@ -1,13 +1,16 @@
 // DealWithSelfIntersect looks for crossings through a grid of the edges' boxes and keeps its
-// work list as a linked chain; this checks that it gives exactly what the plain cut gives
-// (every later edge tested, edges split and removed in an array), on random closed chains
-// with arcs, collinear runs and vertices that touch other edges.
+// work list as a linked chain; this checks that it gives what the plain cut gives (every later
+// edge tested, edges split and removed in an array, cut where both curves meet), on random
+// closed chains with arcs, collinear runs and vertices that touch other edges.
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "geometry/MovePoly.h"
+#include "host/ge/AcGeCircArc2d.h"
+#include "host/ge/AcGeLine2d.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/VqCommonGeometry.h"
 #include "tests/support/HostSession.h"
@@ -18,6 +21,57 @@ namespace {
 constexpr double kTouchTol = 1.0;
 constexpr int kMaxPasses = 100;
 
+// The curves of two edges meet at p when p lies on both within a nanometre.
+constexpr double kOnCurve = 1e-6;
+
+// An edge's unbounded line, or full circle, as a host curve.
+std::unique_ptr<AcGeCurve2d> CarrierOf(const CGeBorder& edge) {
+    const AcGePoint2d a(edge.GetPointBegin().x, edge.GetPointBegin().y);
+    AcGePoint3d centre;
+    if (edge.IsArc() && edge.GetPointCent(centre))
+        return std::make_unique<AcGeCircArc2d>(AcGePoint2d(centre.x, centre.y),
+                                               edge.GetPointBegin().distanceTo(centre));
+    return std::make_unique<AcGeLine2d>(a, AcGePoint2d(edge.GetPointEnd().x, edge.GetPointEnd().y));
+}
+
+// The point nearest `near` where the two edges' lines and circles meet, by the host's
+// intersections: the nearest crossing within the tolerance, else `near` itself where it lies
+// on both.
+bool MeetingNear(const CGeBorder& a, const CGeBorder& b, const AcGePoint3d& near,
+                 AcGePoint3d& meeting) {
+    const std::unique_ptr<AcGeCurve2d> ca = CarrierOf(a);
+    const std::unique_ptr<AcGeCurve2d> cb = CarrierOf(b);
+    const AcGePoint2d p(near.x, near.y);
+    int n = 0;
+    AcGePoint2d q[2];
+    const AcGeTol exact(1e-12, 1e-12);
+    const bool arcA = ca->isKindOf(AcGe::kCircArc2d);
+    const bool arcB = cb->isKindOf(AcGe::kCircArc2d);
+    if (!arcA && !arcB) {
+        n = static_cast<const AcGeLine2d&>(*ca).intersectWith(static_cast<const AcGeLine2d&>(*cb),
+                                                              q[0], exact)
+                ? 1
+                : 0;
+    } else if (arcA && arcB) {
+        static_cast<const AcGeCircArc2d&>(*ca).intersectWith(static_cast<const AcGeCircArc2d&>(*cb),
+                                                             n, q[0], q[1], exact);
+    } else {
+        const auto& circle = static_cast<const AcGeCircArc2d&>(arcA ? *ca : *cb);
+        const auto& line = static_cast<const AcGeLine2d&>(arcA ? *cb : *ca);
+        circle.intersectWith(line, n, q[0], q[1], exact);
+    }
+    int nearest = -1;
+    for (int k = 0; k < n; ++k)
+        if (nearest < 0 || q[k].distanceTo(p) < q[nearest].distanceTo(p)) nearest = k;
+    if (nearest >= 0 && q[nearest].distanceTo(p) <= kTouchTol) {
+        meeting = AcGePoint3d(q[nearest].x, q[nearest].y, near.z);
+        return true;
+    }
+    if (ca->distanceTo(p) > kOnCurve || cb->distanceTo(p) > kOnCurve) return false;
+    meeting = near;
+    return true;
+}
+
 int FindCrossing(const CArray<CGeBorder>& work, int i, AcGePoint3d& x) {
     const CGeBorder& k = work[i];
     const int m = work.GetSize();
@@ -26,10 +80,10 @@ int FindCrossing(const CArray<CGeBorder>& work, int i, AcGePoint3d& x) {
         if (o.IsJoinWith(k, kTouchTol)) continue;
         int count = 0;
         AcGePoint3dArray points;
-        if (k.IntersectWith(o, count, points, kTouchTol)) {
-            x = points[0];
-            return j;
-        }
+        if (!k.IntersectWith(o, count, points, kTouchTol)) continue;
+        for (int p = 0; p < points.length(); ++p)
+            if (MeetingNear(k, o, points[p], x) && k.IsPtOn(x, kOnCurve) && o.IsPtOn(x, kOnCurve))
+                return j;
     }
     return -1;
 }
@@ -124,15 +178,19 @@ CArray<CGeBorder> RandomChain(std::mt19937& random, int n, double scale) {
     return chain;
 }
 
-bool SameEdges(const CGeArea& a, const CGeArea& b) {
+// The same edges, their points within what two ways of computing a crossing may differ by at
+// these sizes.
+bool SameEdges(const CGeArea& a, const CGeArea& b, double scale) {
+    const double tol = 1e-9 * scale;
     CArray<CGeBorder> ea;
     CArray<CGeBorder> eb;
     a.Get(ea);
     b.Get(eb);
     if (ea.GetSize() != eb.GetSize()) return false;
     for (int i = 0; i < ea.GetSize(); ++i)
-        if (ea[i].GetPointBegin() != eb[i].GetPointBegin() ||
-            ea[i].GetPointEnd() != eb[i].GetPointEnd() || ea[i].GetBulge() != eb[i].GetBulge())
+        if (ea[i].GetPointBegin().distanceTo(eb[i].GetPointBegin()) > tol ||
+            ea[i].GetPointEnd().distanceTo(eb[i].GetPointEnd()) > tol ||
+            std::fabs(ea[i].GetBulge() - eb[i].GetBulge()) > 1e-9)
             return false;
     return true;
 }
@@ -155,7 +213,7 @@ TEST_F(MovePolyLoopCut, GridSearchCutsAsThePlainScan) {
                     << "scale " << scale << ", " << n << " edges, trial " << trial;
                 if (!plainOk) continue;
                 ++cut;
-                EXPECT_TRUE(SameEdges(plain, fast))
+                EXPECT_TRUE(SameEdges(plain, fast, scale))
                     << "scale " << scale << ", " << n << " edges, trial " << trial;
             }
         }
