@@ -31,7 +31,7 @@ int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, d
     if (e1.IsParallelTo(e2, angTol, distTol)) return 0;
     // Offsets of a tangent join by unequal distances run side by side: a step joins them, so
     // that a symmetric outline stays symmetric.
-    if (TangentAt(e1.GetPointEnd(), e1, e2, angTol)) return 0;
+    if (d1 != d2 && TangentAt(e1.GetPointEnd(), e1, e2, angTol)) return 0;
     const AcGePoint3d v = e1.GetPointEnd();
     if (!e1.IsArc() && !e2.IsArc()) return MoveLineLine(e1, d1, e2, d2, corner);
     if (e1.IsArc() && !e2.IsArc()) return MoveArcLine(v, e1, d1, e2, d2, 1, corner);
@@ -47,9 +47,15 @@ int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorde
     const CGeBorder moved2 = OffsetOf(e2, d2);
     if (!moved1.IntersectWith(moved2, count, points, movepoly::kTouchTol)) return 0;
     VqGeFun::SortByDist(e1.GetPointEnd(), points);
-    // The crossing test allows a gap; the corner taken lies on both offsets.
+    // The crossing test allows a gap; the corner taken lies on both offsets' curves. Two
+    // lines meet once, where the gap closes; a circle meets the other curve twice, and a
+    // crossing counts only where it lies on both offsets as they stand, else the corner is
+    // found with the edges extended.
+    const bool curved = moved1.IsArc() || moved2.IsArc();
     for (int k = 0; k < points.length(); ++k)
-        if (movepoly::ExactMeeting(moved1, moved2, points[k], movepoly::kTouchTol, corner))
+        if (movepoly::ExactMeeting(moved1, moved2, points[k], movepoly::kTouchTol, corner) &&
+            (!curved || (moved1.IsPtOn(corner, movepoly::kJoinTol) &&
+                         moved2.IsPtOn(corner, movepoly::kJoinTol))))
             return 1;
     return 0;
 }
@@ -62,8 +68,7 @@ int CMovePoly::MoveLineLine(const CGeBorder& e1, double d1, const CGeBorder& e2,
 }
 
 int CMovePoly::MoveArcLine(const AcGePoint3d& v, const CGeBorder& arc, double da,
-                           const CGeBorder& line, double dl, int /*arcFirst*/,
-                           AcGePoint3d& corner) {
+                           const CGeBorder& line, double dl, int arcFirst, AcGePoint3d& corner) {
     AcGePoint3d c;
     if (!arc.GetPointCent(c)) return 0;
     const double r = arc.GetPointBegin().distanceTo(c);
@@ -85,6 +90,17 @@ int CMovePoly::MoveArcLine(const AcGePoint3d& v, const CGeBorder& arc, double da
     // Where the line is tangent to the arc at v, both crossings lie alike about the vertex
     // and the one ahead along the line is taken, whichever edge comes first.
     corner = left && !onAcross ? behind : ahead;
+    // Between the two crossings the offset line runs within the arc's distance of its circle.
+    // Of a crossing whose kept part of the line begins that way, the other one is taken when
+    // its kept part stays clear of the arc.
+    const AcGeVector3d kept = arcFirst ? t * h : -t * h;
+    const auto clear = [&](const AcGePoint3d& x) {
+        const AcGePoint3d p = x + kept;
+        return p.distanceTo(arc.GetClosestPoint(p, 0)) >=
+               std::fabs(da) * (1.0 - movepoly::kClearanceSlack);
+    };
+    const AcGePoint3d& other = corner == ahead ? behind : ahead;
+    if (!clear(corner) && clear(other)) corner = other;
     return 1;
 }
 
