@@ -93,19 +93,18 @@ int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeA
     if (orientation > 0.0) ReverseDouble(outward);
     CArray<CGeBorder> borders;
     src.Get(borders);
-    std::vector<CGeBorder> moved;
-    std::vector<char> unsound;
-    if (!OffsetEdges(borders, outward, 1, angTol, distTol, moved, unsound)) return 0;
+    OffsetChain moved;
+    if (!OffsetEdges(borders, outward, 1, angTol, distTol, moved)) return 0;
     CArray<CGeBorder> ring;
-    for (const CGeBorder& edge : moved) ring.Add(edge);
+    for (const CGeBorder& edge : moved.edges) ring.Add(edge);
     // A region that crosses itself is never legal, so its crossings are cut first.
     if (dealSelfIntersect && ring.GetSize() >= 3 && AreaOpr::IsSelfIntersect(ring) &&
-        LargestLoop(moved, unsound, orientation, out))
+        LargestLoop(moved, orientation, out))
         return 1;
     CGeArea region;
     region.Set(ring);
     if (!region.CheckLegal(movepoly::kTouchTol) || region.GetPlaneVct().z != orientation ||
-        AnyUnsound(unsound))
+        AnyUnsound(moved.unsound))
         return 0;
     out = region;
     return 1;

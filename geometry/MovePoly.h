@@ -92,18 +92,20 @@ class VQ_EXPORT CMovePoly {
     // as the region does and hold no offset edge run backwards, else the result is 0.
     int MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
                    int dealSelfIntersect, double angTol, double distTol);
-    // Steps B1 to B5: the offset edges with, for each, whether it is unsound, that is no
-    // part of a sound ring: it runs against its input edge (corners that crossed over, an
-    // arc shrunk through its centre), or, where no corner joins it to its neighbour, its end
-    // lies closer to the neighbour's input edge than the smaller of their distances.
+    // The offset edges of steps B1 to B5, with, for each, whether it is unsound (no part of a
+    // sound ring: it runs against its input edge, because its corners crossed over or an arc
+    // shrank through its centre, or, where no corner joins it to its neighbour, its end lies
+    // closer to the neighbour's input edge than the smaller of their distances).
+    struct OffsetChain {
+        std::vector<CGeBorder> edges;
+        std::vector<char> unsound;
+    };
     int OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<double>& dists, int closed,
-                    double angTol, double distTol, std::vector<CGeBorder>& out,
-                    std::vector<char>& unsound);
+                    double angTol, double distTol, OffsetChain& out);
     // The largest legal loop cut from a chain that crosses itself, when it has the given
-    // orientation (the z of GetPlaneVct) and takes no piece of an unsound edge; 0 otherwise,
-    // and when the pass limit leaves edges uncut.
-    static int LargestLoop(const std::vector<CGeBorder>& edges, const std::vector<char>& unsound,
-                           double orientation, CGeArea& out);
+    // orientation (the z of GetPlaneVct), takes no piece of an unsound edge and leaves no gap
+    // between its edges; 0 otherwise, and when the pass limit leaves edges uncut.
+    static int LargestLoop(const OffsetChain& chain, double orientation, CGeArea& out);
     // A copy of the edge moved by d to its left.
     static CGeBorder OffsetOf(const CGeBorder& edge, double d);
 };

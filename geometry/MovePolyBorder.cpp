@@ -111,8 +111,7 @@ void AddConnector(const CGeBorder& input, double d1, const CGeBorder& next, doub
 }  // namespace
 
 int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
-                           int closed, double angTol, double distTol, std::vector<CGeBorder>& out,
-                           std::vector<char>& unsound) {
+                           int closed, double angTol, double distTol, OffsetChain& out) {
     if (borders.GetSize() != dists.length()) return 0;
     std::vector<CGeBorder> edges;
     std::vector<double> moves;
@@ -168,30 +167,27 @@ int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<doubl
             astray[j] |= movepoly::kUnsoundStart;
     }
 
-    out.clear();
-    unsound.clear();
-    out.reserve(2 * n);
-    unsound.reserve(2 * n);
+    out = OffsetChain();
+    out.edges.reserve(2 * n);
     for (int i = 0; i < n; ++i) {
-        out.push_back(moved[i]);
-        unsound.push_back(astray[i]);
+        out.edges.push_back(moved[i]);
+        out.unsound.push_back(astray[i]);
         if (i + 1 == n && !closed) break;
         if (joined(i)) continue;
         const int j = (i + 1) % n;
-        AddConnector(edges[i], moves[i], edges[j], moves[j], moved[i], moved[j], out);
+        AddConnector(edges[i], moves[i], edges[j], moves[j], moved[i], moved[j], out.edges);
         // A connector from or to an end inside a cover lies there too.
         const bool inCover =
             (astray[i] & movepoly::kUnsoundEnd) || (astray[(i + 1) % n] & movepoly::kUnsoundStart);
-        unsound.resize(out.size(), inCover ? movepoly::kUnsoundWhole : 0);
+        out.unsound.resize(out.edges.size(), inCover ? movepoly::kUnsoundWhole : 0);
     }
     return 1;
 }
 
 int CMovePoly::MovePolyBorder(const CArray<CGeBorder>& borders, const AcArray<double>& dists,
                               int closed, CArray<CGeBorder>& out, double angTol, double distTol) {
-    std::vector<CGeBorder> edges;
-    std::vector<char> unsound;
-    if (!OffsetEdges(borders, dists, closed, angTol, distTol, edges, unsound)) return 0;
-    for (const CGeBorder& edge : edges) out.Add(edge);
+    OffsetChain chain;
+    if (!OffsetEdges(borders, dists, closed, angTol, distTol, chain)) return 0;
+    for (const CGeBorder& edge : chain.edges) out.Add(edge);
     return 1;
 }

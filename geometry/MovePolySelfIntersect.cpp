@@ -6,12 +6,12 @@
 #include "geometry/MovePolyTolerances.h"
 #include "support/cadbase/AreaOpr.h"
 
-int CMovePoly::LargestLoop(const std::vector<CGeBorder>& edges, const std::vector<char>& unsound,
-                           double orientation, CGeArea& out) {
+int CMovePoly::LargestLoop(const OffsetChain& offsets, double orientation, CGeArea& out) {
+    const std::vector<CGeBorder>& edges = offsets.edges;
     std::vector<movepoly::Piece> chain;
     chain.reserve(edges.size());
     for (size_t i = 0; i < edges.size(); ++i)
-        chain.push_back({edges[i], static_cast<unsigned char>(unsound[i])});
+        chain.push_back({edges[i], static_cast<unsigned char>(offsets.unsound[i])});
     const movepoly::LoopCut cut = movepoly::CutIntoLoops(chain, movepoly::CrossingSearch::kGrid);
     // Edges that no loop took may cross what was kept.
     if (!cut.complete) return 0;
@@ -31,8 +31,14 @@ int CMovePoly::LargestLoop(const std::vector<CGeBorder>& edges, const std::vecto
     // A loop that runs the other way round, or along an unsound offset edge, is the chain
     // turned inside out there, or inside the cover of the outline, not a region it bounds.
     if (regions[largest].GetPlaneVct().z != orientation) return 0;
-    for (const movepoly::Piece& piece : cut.loops[loopOf[static_cast<size_t>(largest)]])
-        if (piece.unsound) return 0;
+    const std::vector<movepoly::Piece>& loop = cut.loops[loopOf[static_cast<size_t>(largest)]];
+    for (size_t k = 0; k < loop.size(); ++k) {
+        if (loop[k].unsound) return 0;
+        // The passes close loops and go on across gaps within the tolerance; such a gap would
+        // be bridged by an edge that is no offset.
+        if (!loop[k].edge.IsJoinWith(loop[(k + 1) % loop.size()].edge, movepoly::kJoinTol))
+            return 0;
+    }
     out = regions[largest];
     return 1;
 }
@@ -41,8 +47,10 @@ int CMovePoly::DealWithSelfIntersect(const CArray<CGeBorder>& borders, CGeArea& 
     if (borders.GetSize() < 3 || !AreaOpr::IsSelfIntersect(borders)) return 0;
     CGeArea whole;
     whole.Set(borders);
-    std::vector<CGeBorder> edges(borders.begin(), borders.end());
-    return LargestLoop(edges, std::vector<char>(edges.size(), 0), whole.GetPlaneVct().z, out);
+    OffsetChain chain;
+    chain.edges.assign(borders.begin(), borders.end());
+    chain.unsound.assign(chain.edges.size(), 0);
+    return LargestLoop(chain, whole.GetPlaneVct().z, out);
 }
 
 int CMovePoly::DealWithSelfIntersect(const CGeArea& src, CGeArea& out) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Gear.h"
 #include "geometry/MovePoly.h"
 #include "support/cadbase/AreaOpr.h"
 #include "tests/geometry/PolylineShapes.h"
@@ -97,6 +98,37 @@ TEST_F(MovePolyCampaign, EveryReportedResultIsASoundOffset) {
         checked, failed, worst);
     // Most outlines give a result; the check is not vacuous.
     EXPECT_GT(checked, failed);
+}
+
+TEST_F(MovePolyCampaign, GearOffsetsAreSoundOrFail) {
+    // The benchmarks' gears with edges of about 5 mm, straight and every other edge an arc,
+    // moved out and in by 5, 10 and 20 mm: at 10 and 20 edges at the corners vanish, and the
+    // loops they leave are cut. Moved by 5 mm, no edge vanishes and every offset succeeds.
+    CMovePoly engine;
+    for (int vertices : {1000, 3000}) {
+        for (bool arcs : {false, true}) {
+            AcDbPolyline gear;
+            vqbench::FillGear(gear, vertices, arcs);
+            for (double d : {5.0, -5.0, 10.0, -10.0, 20.0, -20.0}) {
+                AcDbPolyline out;
+                const int ok = engine.MovePolyClosed(gear, d, out, 1, 0.087, 1.0);
+                if (std::fabs(d) == 5.0) {
+                    EXPECT_EQ(ok, 1) << vertices << " " << arcs << " " << d;
+                }
+                if (!ok) continue;
+                vqtest::OffsetCheckCase c;
+                c.input = vqtest::VerticesOf(gear);
+                c.distances = vqtest::LeftDistances(
+                    c.input, std::vector<double>(static_cast<size_t>(vertices), d));
+                c.result = vqtest::VerticesOf(out);
+                c.flags = vqtest::kConnectorsAllowed | vqtest::kSameDirection;
+                EXPECT_TRUE(vqtest::SoundOffset(c, "border_gear_" + std::to_string(vertices) +
+                                                       (arcs ? "_arcs_" : "_") +
+                                                       std::to_string(static_cast<int>(d))))
+                    << vertices << " " << arcs << " " << d;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ CArray<CGeBorder> TakeLoop(CArray<CGeBorder>& work) {
 }
 
 // The plain cut with the same choice of result: the largest legal loop, when every edge went
-// into a loop and the largest runs round as the whole chain does.
+// into a loop and the largest runs round as the whole chain does, with no gap between its
+// edges.
 bool PlainCut(const CArray<CGeBorder>& borders, CGeArea& out) {
     if (borders.GetSize() < 3 || !AreaOpr::IsSelfIntersect(borders)) return false;
     CArray<CGeBorder> work;
@@ -143,6 +144,10 @@ bool PlainCut(const CArray<CGeBorder>& borders, CGeArea& out) {
     CGeArea whole;
     whole.Set(borders);
     if (regions[largest].GetPlaneVct().z != whole.GetPlaneVct().z) return false;
+    CArray<CGeBorder> loop;
+    regions[largest].Get(loop);
+    for (int k = 0; k < loop.GetSize(); ++k)
+        if (!loop[k].IsJoinWith(loop[(k + 1) % loop.GetSize()], kOnCurve)) return false;
     out = regions[largest];
     return true;
 }

@@ -120,6 +120,27 @@ TEST_F(MovePolySoundness, InvertedOrUnfinishedRingsAreFailures) {
     }
 }
 
+TEST_F(MovePolySoundness, DentSmallerThanTheCoverIsFilledOnlyByCuttingTheCrossings) {
+    // 1000 x 600 with a half-round dent of radius 20 in its bottom edge, moved out by 25: the
+    // dent's arc shrinks through its centre and runs backwards. As it stands the ring is no
+    // result; with its crossings cut, the loop of the arc goes and the rectangle is left.
+    const std::vector<PolyVertex> dented = {{0, 0},    {480, 0, -1}, {520, 0},
+                                            {1000, 0}, {1000, 600},  {0, 600}};
+    for (bool clockwise : {false, true}) {
+        const auto input = MakePolyline(clockwise ? vqtest::Reversed(dented, true) : dented, true);
+        AcDbPolyline out;
+        EXPECT_EQ(engine.MovePolyClosed(*input, 25.0, out, 0, 0.087, 1.0), 0) << clockwise;
+        ASSERT_EQ(engine.MovePolyClosed(*input, 25.0, out, 1, 0.087, 1.0), 1) << clockwise;
+        const vqtest::OutlineMeasure m = vqtest::Measure(out);
+        EXPECT_NEAR(std::fabs(m.area), 1050.0 * 650.0, 1e-6) << clockwise;
+        EXPECT_GT(clockwise ? -m.area : m.area, 0.0);
+        EXPECT_NEAR(m.minX, -25.0, 1e-9);
+        EXPECT_NEAR(m.minY, -25.0, 1e-9);
+        EXPECT_NEAR(m.maxX, 1025.0, 1e-9);
+        EXPECT_NEAR(m.maxY, 625.0, 1e-9);
+    }
+}
+
 TEST_F(MovePolySoundness, RoundEndsMovedInLessThanHalfTheirWidthKeepTheirOrientation) {
     const auto input = MakePolyline({{0, 0, 0}, {100, 0, 0.5}, {100, 10, 0}, {0, 10, 0.5}}, true);
     AcDbPolyline out;
