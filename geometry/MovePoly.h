@@ -106,6 +106,13 @@ class VQ_EXPORT CMovePoly {
     // orientation (the z of GetPlaneVct), takes no piece of an unsound edge and leaves no gap
     // between its edges; 0 otherwise, and when the pass limit leaves edges uncut.
     static int LargestLoop(const OffsetChain& chain, double orientation, CGeArea& out);
+    // MoveBorder with the offsets of the two edges given.
+    int Corner(const CGeBorder& e1, const CGeBorder& moved1, double d1, const CGeBorder& e2,
+               const CGeBorder& moved2, double d2, AcGePoint3d& corner, double angTol,
+               double distTol);
+    // IntersectNotExtend of the two offsets, v the vertex they were moved from.
+    static int CrossingOfOffsets(const AcGePoint3d& v, const CGeBorder& moved1,
+                                 const CGeBorder& moved2, AcGePoint3d& corner);
     // A copy of the edge moved by d to its left.
     static CGeBorder OffsetOf(const CGeBorder& edge, double d);
 };

@@ -124,15 +124,19 @@ int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<doubl
     if (edges.empty()) return 0;
     const int n = static_cast<int>(edges.size());
 
+    std::vector<CGeBorder> offsets;
+    offsets.reserve(n);
+    for (int i = 0; i < n; ++i) offsets.push_back(OffsetOf(edges[i], moves[i]));
     std::vector<PTInfo> corners(n);
     for (int i = 0; i < n; ++i) {
         PTInfo& corner = corners[i];
         const int previous = (i - 1 + n) % n;
-        if ((i > 0 || closed) && MoveBorder(edges[previous], moves[previous], edges[i], moves[i],
-                                            corner.pt, angTol, distTol)) {
+        if ((i > 0 || closed) &&
+            Corner(edges[previous], offsets[previous], moves[previous], edges[i], offsets[i],
+                   moves[i], corner.pt, angTol, distTol)) {
             corner.bLegal = 1;
         } else {
-            corner.pt = OffsetOf(edges[i], moves[i]).GetPointBegin();
+            corner.pt = offsets[i].GetPointBegin();
             corner.bLegal = 0;
         }
     }
@@ -142,7 +146,7 @@ int CMovePoly::OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<doubl
     moved.reserve(n);
     astray.reserve(n);
     for (int i = 0; i < n; ++i) {
-        CGeBorder edge = OffsetOf(edges[i], moves[i]);
+        CGeBorder edge = offsets[i];
         const PTInfo* next = (i + 1 < n || closed) ? &corners[(i + 1) % n] : nullptr;
         const PTInfo* start = IsPtInfoLegal(&corners[i]) ? &corners[i] : nullptr;
         const PTInfo* end = IsPtInfoLegal(next) ? next : nullptr;

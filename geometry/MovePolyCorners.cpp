@@ -27,12 +27,18 @@ bool TangentAt(const AcGePoint3d& v, const CGeBorder& e1, const CGeBorder& e2, d
 
 int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
                           AcGePoint3d& corner, double angTol, double distTol) {
-    if (IntersectNotExtend(e1, d1, e2, d2, corner)) return 1;
+    return Corner(e1, OffsetOf(e1, d1), d1, e2, OffsetOf(e2, d2), d2, corner, angTol, distTol);
+}
+
+int CMovePoly::Corner(const CGeBorder& e1, const CGeBorder& moved1, double d1, const CGeBorder& e2,
+                      const CGeBorder& moved2, double d2, AcGePoint3d& corner, double angTol,
+                      double distTol) {
+    const AcGePoint3d v = e1.GetPointEnd();
+    if (CrossingOfOffsets(v, moved1, moved2, corner)) return 1;
     if (e1.IsParallelTo(e2, angTol, distTol)) return 0;
     // Offsets of a tangent join by unequal distances run side by side: a step joins them, so
     // that a symmetric outline stays symmetric.
-    if (d1 != d2 && TangentAt(e1.GetPointEnd(), e1, e2, angTol)) return 0;
-    const AcGePoint3d v = e1.GetPointEnd();
+    if (d1 != d2 && TangentAt(v, e1, e2, angTol)) return 0;
     if (!e1.IsArc() && !e2.IsArc()) return MoveLineLine(e1, d1, e2, d2, corner);
     if (e1.IsArc() && !e2.IsArc()) return MoveArcLine(v, e1, d1, e2, d2, 1, corner);
     if (!e1.IsArc()) return MoveArcLine(v, e2, d2, e1, d1, 0, corner);
@@ -41,12 +47,15 @@ int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, d
 
 int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
                                   AcGePoint3d& corner) {
+    return CrossingOfOffsets(e1.GetPointEnd(), OffsetOf(e1, d1), OffsetOf(e2, d2), corner);
+}
+
+int CMovePoly::CrossingOfOffsets(const AcGePoint3d& v, const CGeBorder& moved1,
+                                 const CGeBorder& moved2, AcGePoint3d& corner) {
     int count = 0;
     AcGePoint3dArray points;
-    const CGeBorder moved1 = OffsetOf(e1, d1);
-    const CGeBorder moved2 = OffsetOf(e2, d2);
     if (!moved1.IntersectWith(moved2, count, points, movepoly::kTouchTol)) return 0;
-    VqGeFun::SortByDist(e1.GetPointEnd(), points);
+    VqGeFun::SortByDist(v, points);
     // The crossing test allows a gap; the corner taken lies on both offsets' curves. Two
     // lines meet once, where the gap closes; a circle meets the other curve twice, and a
     // crossing counts only where it lies on both offsets as they stand, else the corner is
@@ -54,8 +63,7 @@ int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorde
     const bool curved = moved1.IsArc() || moved2.IsArc();
     for (int k = 0; k < points.length(); ++k)
         if (movepoly::ExactMeeting(moved1, moved2, points[k], movepoly::kTouchTol, corner) &&
-            (!curved || (moved1.IsPtOn(corner, movepoly::kJoinTol) &&
-                         moved2.IsPtOn(corner, movepoly::kJoinTol))))
+            (!curved || (movepoly::OnEdge(moved1, corner) && movepoly::OnEdge(moved2, corner))))
             return 1;
     return 0;
 }

@@ -112,4 +112,12 @@ bool ExactMeeting(const CGeBorder& a, const CGeBorder& b, const AcGePoint3d& nea
     return true;
 }
 
+bool OnEdge(const CGeBorder& edge, const AcGePoint3d& p) {
+    const double length = edge.GetLength();
+    if (length <= 0.0) return false;
+    const double param = edge.GetParamAtExtend(p, 0.5, 1);
+    const double margin = kJoinTol / length;
+    return param >= -margin && param <= 1.0 + margin;
+}
+
 }  // namespace movepoly

@@ -14,4 +14,8 @@ namespace movepoly {
 bool ExactMeeting(const CGeBorder& a, const CGeBorder& b, const AcGePoint3d& near, double tol,
                   AcGePoint3d& meeting);
 
+// Whether p, a point of the edge's line or circle, lies on the edge itself (within a
+// nanometre of it along the edge).
+bool OnEdge(const CGeBorder& edge, const AcGePoint3d& p);
+
 }  // namespace movepoly
