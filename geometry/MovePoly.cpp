@@ -12,13 +12,10 @@ AcArray<double> SameForEach(int count, double dist) {
     return dists;
 }
 
-// `out` becomes the region of the edges when it is legal.
-int SetIfLegal(const CArray<CGeBorder>& borders, CGeArea& out) {
-    CGeArea region;
-    region.Set(borders);
-    if (!region.CheckLegal(movepoly::kTouchTol)) return 0;
-    out = region;
-    return 1;
+bool AnyUnsound(const std::vector<char>& unsound) {
+    for (char r : unsound)
+        if (r) return true;
+    return false;
 }
 
 }  // namespace
@@ -71,11 +68,10 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline& src, AcArray<double> dists,
 int CMovePoly::MovePolyClosed(const AcDbPolyline& src, const AcArray<double>& dists,
                               AcDbPolyline& out, int dealSelfIntersect, double angTol,
                               double distTol) {
-    CArray<CGeBorder> moved;
-    if (!MovePolyClosed(src, dists, moved, angTol, distTol)) return 0;
+    CGeArea region;
+    if (!src.isClosed() || !region.ResignFrom(src)) return 0;
     CGeArea result;
-    if (dealSelfIntersect && DealWithSelfIntersect(moved, result)) return result.GetPoly(out);
-    if (!SetIfLegal(moved, result)) return 0;
+    if (!MoveRegion(region, dists, result, dealSelfIntersect, angTol, distTol)) return 0;
     return result.GetPoly(out);
 }
 
@@ -83,26 +79,44 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline& src, double dist, AcDbPolyline
                               int dealSelfIntersect, double angTol, double distTol) {
     CGeArea region;
     if (!src.isClosed() || !region.ResignFrom(src)) return 0;
-    return MovePolyClosed(src, SameForEach(region.GetBorderCount(), dist), out, dealSelfIntersect,
-                          angTol, distTol);
+    CGeArea result;
+    if (!MoveRegion(region, SameForEach(region.GetBorderCount(), dist), result, dealSelfIntersect,
+                    angTol, distTol))
+        return 0;
+    return result.GetPoly(out);
 }
 
 int CMovePoly::MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
-                          int dealSelfIntersect) {
-    CArray<CGeBorder> moved;
-    if (!MovePolyClosed(src, dists, moved, movepoly::kDefaultParallelAngle,
-                        movepoly::kDefaultParallelDistance))
-        return 0;
+                          int dealSelfIntersect, double angTol, double distTol) {
+    const double orientation = src.GetPlaneVct().z;
+    AcArray<double> outward = dists;
+    if (orientation > 0.0) ReverseDouble(outward);
+    CArray<CGeBorder> borders;
+    src.Get(borders);
+    OffsetChain moved;
+    if (!OffsetEdges(borders, outward, 1, angTol, distTol, moved)) return 0;
+    CArray<CGeBorder> ring;
+    for (const CGeBorder& edge : moved.edges) ring.Add(edge);
     // A region that crosses itself is never legal, so its crossings are cut first.
-    if (dealSelfIntersect && DealWithSelfIntersect(moved, out)) return 1;
-    return SetIfLegal(moved, out);
+    if (dealSelfIntersect && ring.GetSize() >= 3 && AreaOpr::IsSelfIntersect(ring) &&
+        LargestLoop(moved, orientation, out))
+        return 1;
+    CGeArea region;
+    region.Set(ring);
+    if (!region.CheckLegal(movepoly::kTouchTol) || region.GetPlaneVct().z != orientation ||
+        AnyUnsound(moved.unsound))
+        return 0;
+    out = region;
+    return 1;
 }
 
 int CMovePoly::MovePolyClosed(const CGeArea& src, AcArray<double> dists, CGeArea& out) {
-    return MoveRegion(src, dists, out, 0);
+    return MoveRegion(src, dists, out, 0, movepoly::kDefaultParallelAngle,
+                      movepoly::kDefaultParallelDistance);
 }
 
 int CMovePoly::MovePolyClosed(const CGeArea& src, double dist, CGeArea& out,
                               int dealSelfIntersect) {
-    return MoveRegion(src, SameForEach(src.GetBorderCount(), dist), out, dealSelfIntersect);
+    return MoveRegion(src, SameForEach(src.GetBorderCount(), dist), out, dealSelfIntersect,
+                      movepoly::kDefaultParallelAngle, movepoly::kDefaultParallelDistance);
 }

@@ -8,6 +8,8 @@
 // The class holds no data. Int results are 1 on success and 0 on failure; outputs are written
 // only on success.
 
+#include <vector>
+
 #include "frame/VqExport.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "host/rx/AcArray.h"
@@ -85,10 +87,32 @@ class VQ_EXPORT CMovePoly {
     int IsPtInfoLegal(const PTInfo* info);
 
   private:
-    // The region offset: the largest loop when `dealSelfIntersect` is set and the offset
-    // crosses itself, else the offset when it is a legal region.
+    // The closed offset of a region: the largest loop when `dealSelfIntersect` is set and the
+    // offset crosses itself, else the offset when it is a legal region. Either must run round
+    // as the region does and hold no offset edge run backwards, else the result is 0.
     int MoveRegion(const CGeArea& src, const AcArray<double>& dists, CGeArea& out,
-                   int dealSelfIntersect);
+                   int dealSelfIntersect, double angTol, double distTol);
+    // The offset edges of steps B1 to B5, with, for each, whether it is unsound (no part of a
+    // sound ring: it runs against its input edge, because its corners crossed over or an arc
+    // shrank through its centre, or, where no corner joins it to its neighbour, its end lies
+    // closer to the neighbour's input edge than the smaller of their distances).
+    struct OffsetChain {
+        std::vector<CGeBorder> edges;
+        std::vector<char> unsound;
+    };
+    int OffsetEdges(const CArray<CGeBorder>& borders, const AcArray<double>& dists, int closed,
+                    double angTol, double distTol, OffsetChain& out);
+    // The largest legal loop cut from a chain that crosses itself, when it has the given
+    // orientation (the z of GetPlaneVct), takes no piece of an unsound edge and leaves no gap
+    // between its edges; 0 otherwise, and when the pass limit leaves edges uncut.
+    static int LargestLoop(const OffsetChain& chain, double orientation, CGeArea& out);
+    // MoveBorder with the offsets of the two edges given.
+    int Corner(const CGeBorder& e1, const CGeBorder& moved1, double d1, const CGeBorder& e2,
+               const CGeBorder& moved2, double d2, AcGePoint3d& corner, double angTol,
+               double distTol);
+    // IntersectNotExtend of the two offsets, v the vertex they were moved from.
+    static int CrossingOfOffsets(const AcGePoint3d& v, const CGeBorder& moved1,
+                                 const CGeBorder& moved2, AcGePoint3d& corner);
     // A copy of the edge moved by d to its left.
     static CGeBorder OffsetOf(const CGeBorder& edge, double d);
 };

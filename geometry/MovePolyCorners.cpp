@@ -1,20 +1,44 @@
 // The corner where the offsets of two neighbouring edges meet: their crossing as they stand,
 // else the crossing of their unbounded lines and circles.
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/MovePoly.h"
+#include "geometry/MovePolyMeeting.h"
 #include "geometry/MovePolyTolerances.h"
 #include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/AcGeContext.h"
 #include "host/ge/AcGeLine3d.h"
+#include "host/ge/GeMath.h"
 #include "support/cadbase/VqGeFun.h"
+
+namespace {
+
+// A line and an arc that run on from their shared vertex v within angTol of one direction
+// (either way round), as two lines that the parallel test takes as parallel.
+bool TangentAt(const AcGePoint3d& v, const CGeBorder& e1, const CGeBorder& e2, double angTol) {
+    if (e1.IsArc() == e2.IsArc()) return false;
+    const double angle = e1.GetTanVct(v).angleTo(e2.GetTanVct(v));
+    return std::min(angle, gemath::kPi - angle) < angTol;
+}
+
+}  // namespace
 
 int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
                           AcGePoint3d& corner, double angTol, double distTol) {
-    if (IntersectNotExtend(e1, d1, e2, d2, corner)) return 1;
-    if (e1.IsParallelTo(e2, angTol, distTol)) return 0;
+    return Corner(e1, OffsetOf(e1, d1), d1, e2, OffsetOf(e2, d2), d2, corner, angTol, distTol);
+}
+
+int CMovePoly::Corner(const CGeBorder& e1, const CGeBorder& moved1, double d1, const CGeBorder& e2,
+                      const CGeBorder& moved2, double d2, AcGePoint3d& corner, double angTol,
+                      double distTol) {
     const AcGePoint3d v = e1.GetPointEnd();
+    if (CrossingOfOffsets(v, moved1, moved2, corner)) return 1;
+    if (e1.IsParallelTo(e2, angTol, distTol)) return 0;
+    // Offsets of a tangent join by unequal distances run side by side: a step joins them, so
+    // that a symmetric outline stays symmetric.
+    if (d1 != d2 && TangentAt(v, e1, e2, angTol)) return 0;
     if (!e1.IsArc() && !e2.IsArc()) return MoveLineLine(e1, d1, e2, d2, corner);
     if (e1.IsArc() && !e2.IsArc()) return MoveArcLine(v, e1, d1, e2, d2, 1, corner);
     if (!e1.IsArc()) return MoveArcLine(v, e2, d2, e1, d1, 0, corner);
@@ -23,13 +47,25 @@ int CMovePoly::MoveBorder(const CGeBorder& e1, double d1, const CGeBorder& e2, d
 
 int CMovePoly::IntersectNotExtend(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
                                   AcGePoint3d& corner) {
+    return CrossingOfOffsets(e1.GetPointEnd(), OffsetOf(e1, d1), OffsetOf(e2, d2), corner);
+}
+
+int CMovePoly::CrossingOfOffsets(const AcGePoint3d& v, const CGeBorder& moved1,
+                                 const CGeBorder& moved2, AcGePoint3d& corner) {
     int count = 0;
     AcGePoint3dArray points;
-    if (!OffsetOf(e1, d1).IntersectWith(OffsetOf(e2, d2), count, points, movepoly::kTouchTol))
-        return 0;
-    VqGeFun::SortByDist(e1.GetPointEnd(), points);
-    corner = points[0];
-    return 1;
+    if (!moved1.IntersectWith(moved2, count, points, movepoly::kTouchTol)) return 0;
+    VqGeFun::SortByDist(v, points);
+    // The crossing test allows a gap; the corner taken lies on both offsets' curves. Two
+    // lines meet once, where the gap closes; a circle meets the other curve twice, and a
+    // crossing counts only where it lies on both offsets as they stand, else the corner is
+    // found with the edges extended.
+    const bool curved = moved1.IsArc() || moved2.IsArc();
+    for (int k = 0; k < points.length(); ++k)
+        if (movepoly::ExactMeeting(moved1, moved2, points[k], movepoly::kTouchTol, corner) &&
+            (!curved || (movepoly::OnEdge(moved1, corner) && movepoly::OnEdge(moved2, corner))))
+            return 1;
+    return 0;
 }
 
 int CMovePoly::MoveLineLine(const CGeBorder& e1, double d1, const CGeBorder& e2, double d2,
@@ -40,8 +76,7 @@ int CMovePoly::MoveLineLine(const CGeBorder& e1, double d1, const CGeBorder& e2,
 }
 
 int CMovePoly::MoveArcLine(const AcGePoint3d& v, const CGeBorder& arc, double da,
-                           const CGeBorder& line, double dl, int /*arcFirst*/,
-                           AcGePoint3d& corner) {
+                           const CGeBorder& line, double dl, int arcFirst, AcGePoint3d& corner) {
     AcGePoint3d c;
     if (!arc.GetPointCent(c)) return 0;
     const double r = arc.GetPointBegin().distanceTo(c);
@@ -63,6 +98,17 @@ int CMovePoly::MoveArcLine(const AcGePoint3d& v, const CGeBorder& arc, double da
     // Where the line is tangent to the arc at v, both crossings lie alike about the vertex
     // and the one ahead along the line is taken, whichever edge comes first.
     corner = left && !onAcross ? behind : ahead;
+    // Between the two crossings the offset line runs within the arc's distance of its circle.
+    // Of a crossing whose kept part of the line begins that way, the other one is taken when
+    // its kept part stays clear of the arc.
+    const AcGeVector3d kept = arcFirst ? t * h : -t * h;
+    const auto clear = [&](const AcGePoint3d& x) {
+        const AcGePoint3d p = x + kept;
+        return p.distanceTo(arc.GetClosestPoint(p, 0)) >=
+               std::fabs(da) * (1.0 - movepoly::kClearanceSlack);
+    };
+    const AcGePoint3d& other = corner == ahead ? behind : ahead;
+    if (!clear(corner) && clear(other)) corner = other;
     return 1;
 }
 

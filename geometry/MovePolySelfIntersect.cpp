@@ -1,88 +1,56 @@
-// Cutting a closed chain that crosses itself into loops at its crossings.
+// Cutting a closed chain that crosses itself into loops at its crossings, and keeping the
+// largest when it is a sound result.
 
 #include "geometry/MovePoly.h"
+#include "geometry/MovePolyLoops.h"
 #include "geometry/MovePolyTolerances.h"
 #include "support/cadbase/AreaOpr.h"
-#include "support/cadbase/VqCommonGeometry.h"
 
-namespace {
-
-// The index of the first edge after i + 1, scanning from the end of the list, that crosses
-// edge i, with the crossing in x; -1 when none does. The edges next to i are left out: the
-// one after it, the one that ends where it starts and, for the first edge, the last one.
-int FindCrossing(const CArray<CGeBorder>& work, int i, AcGePoint3d& x) {
-    const CGeBorder& k = work[i];
-    const int m = work.GetSize();
-    for (int j = (i == 0 ? m - 2 : m - 1); j > i + 1; --j) {
-        const CGeBorder& o = work[j];
-        if (o.IsJoinWith(k, movepoly::kTouchTol)) continue;
-        int count = 0;
-        AcGePoint3dArray points;
-        if (k.IntersectWith(o, count, points, movepoly::kTouchTol)) {
-            x = points[0];
-            return j;
-        }
-    }
-    return -1;
-}
-
-// Edge j becomes its part up to x followed by its part from x.
-void SplitAt(CArray<CGeBorder>& work, int j, const AcGePoint3d& x) {
-    CGeBorder first = work[j];
-    CGeBorder second = work[j];
-    first.Extend(0, x);
-    second.Extend(1, x);
-    work[j] = first;
-    work.InsertAt(j + 1, second);
-}
-
-// One pass: takes a loop of edges out of the work list, cutting edges where they cross later
-// ones. Every pass takes at least one edge.
-CArray<CGeBorder> TakeLoop(CArray<CGeBorder>& work) {
-    CArray<CGeBorder> loop;
-    int i = 0;
-    while (i < work.GetSize()) {
-        AcGePoint3d x;
-        const int j = FindCrossing(work, i, x);
-        if (j >= 0) {
-            SplitAt(work, j, x);
-            SplitAt(work, i, x);
-            loop.Add(work[i]);
-            work.RemoveAt(i);
-            // The crossing edge's second half, which starts at x.
-            i = j + 1;
-            continue;
-        }
-        const CGeBorder k = work[i];
-        if (!loop.IsEmpty() && !vqcommon::IsSamePt(loop[loop.GetUpperBound()].GetPointEnd(),
-                                                   k.GetPointBegin(), movepoly::kTouchTol))
-            break;
-        const bool closesLoop =
-            !loop.IsEmpty() &&
-            vqcommon::IsSamePt(k.GetPointEnd(), loop[0].GetPointBegin(), movepoly::kTouchTol);
-        loop.Add(k);
-        work.RemoveAt(i);
-        if (closesLoop) break;
-    }
-    return loop;
-}
-
-}  // namespace
-
-int CMovePoly::DealWithSelfIntersect(const CArray<CGeBorder>& borders, CGeArea& out) {
-    if (borders.GetSize() < 3 || !AreaOpr::IsSelfIntersect(borders)) return 0;
-    CArray<CGeBorder> work;
-    work.Copy(borders);
+int CMovePoly::LargestLoop(const OffsetChain& offsets, double orientation, CGeArea& out) {
+    const std::vector<CGeBorder>& edges = offsets.edges;
+    std::vector<movepoly::Piece> chain;
+    chain.reserve(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i)
+        chain.push_back({edges[i], static_cast<unsigned char>(offsets.unsound[i])});
+    const movepoly::LoopCut cut = movepoly::CutIntoLoops(chain, movepoly::CrossingSearch::kGrid);
+    // Edges that no loop took may cross what was kept.
+    if (!cut.complete) return 0;
     CArray<CGeArea> regions;
-    for (int pass = 0; pass < movepoly::kMaxLoopPasses && !work.IsEmpty(); ++pass) {
+    std::vector<size_t> loopOf;
+    for (size_t k = 0; k < cut.loops.size(); ++k) {
+        CArray<CGeBorder> borders;
+        for (const movepoly::Piece& piece : cut.loops[k]) borders.Add(piece.edge);
         CGeArea region;
-        region.Set(TakeLoop(work));
-        if (region.CheckLegal(movepoly::kTouchTol)) regions.Add(region);
+        region.Set(borders);
+        if (!region.CheckLegal(movepoly::kTouchTol)) continue;
+        regions.Add(region);
+        loopOf.push_back(k);
     }
     const int largest = AreaOpr::GetMaxArea(regions);
     if (largest < 0) return 0;
+    // A loop that runs the other way round, or along an unsound offset edge, is the chain
+    // turned inside out there, or inside the cover of the outline, not a region it bounds.
+    if (regions[largest].GetPlaneVct().z != orientation) return 0;
+    const std::vector<movepoly::Piece>& loop = cut.loops[loopOf[static_cast<size_t>(largest)]];
+    for (size_t k = 0; k < loop.size(); ++k) {
+        if (loop[k].unsound) return 0;
+        // The passes close loops and go on across gaps within the tolerance; such a gap would
+        // be bridged by an edge that is no offset.
+        if (!loop[k].edge.IsJoinWith(loop[(k + 1) % loop.size()].edge, movepoly::kJoinTol))
+            return 0;
+    }
     out = regions[largest];
     return 1;
+}
+
+int CMovePoly::DealWithSelfIntersect(const CArray<CGeBorder>& borders, CGeArea& out) {
+    if (borders.GetSize() < 3 || !AreaOpr::IsSelfIntersect(borders)) return 0;
+    CGeArea whole;
+    whole.Set(borders);
+    OffsetChain chain;
+    chain.edges.assign(borders.begin(), borders.end());
+    chain.unsound.assign(chain.edges.size(), 0);
+    return LargestLoop(chain, whole.GetPlaneVct().z, out);
 }
 
 int CMovePoly::DealWithSelfIntersect(const CGeArea& src, CGeArea& out) {

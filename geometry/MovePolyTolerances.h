@@ -17,6 +17,10 @@ constexpr double kTouchTol = 1.0;
 // straight connector.
 constexpr double kJoinTol = 1e-6;
 
+// A connector may pass this fraction of its distance nearer to the input vertex than the
+// distance itself: rounding, not geometry.
+constexpr double kClearanceSlack = 1e-9;
+
 // At most this many loops are cut out of a self-crossing outline.
 constexpr int kMaxLoopPasses = 100;
 

@@ -2,6 +2,9 @@
 // re-trimmed between the corners it makes with its neighbours, and traced back to the input
 // edge it comes from.
 
+#include <algorithm>
+#include <vector>
+
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/AreaOpr.h"
@@ -31,13 +34,56 @@ AcGeDoubleArray SameForEvery(int edges, double distance) {
     return distances;
 }
 
-// Replaces every edge by its copy moved by `sign` × its distance to its right.
-bool MoveAll(CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, double sign) {
+// An arc whose offset by `toRight` to its right has no radius left: the move reaches or
+// passes its centre, and nothing of the arc remains.
+bool ArcCollapses(const CGeBorder& edge, double toRight) {
+    double radius = 0.0;
+    if (!edge.IsArc() || !edge.GetRadius(radius)) return false;
+    // The right of a counter-clockwise arc is away from its centre.
+    const double moved = edge.GetBulge() > 0.0 ? radius + toRight : radius - toRight;
+    return vqcommon::CompareDbl(moved, 0.0) <= 0;
+}
+
+// Replaces every edge by its copy moved by `sign` × its distance to its right. An arc that
+// would lose its radius stays where it is and is marked collapsed, like an edge whose corners
+// meet.
+bool MoveAll(CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, double sign,
+             std::vector<bool>& collapsed) {
+    collapsed.assign(static_cast<size_t>(edges.GetSize()), false);
     for (int i = 0; i < edges.GetSize(); ++i) {
         CGeBorder& edge = edges[i];
-        if (!edge.MoveByZoom(-edge.GetLeftVector(), sign * distances[i])) return false;
+        if (ArcCollapses(edge, sign * distances[i])) {
+            collapsed[i] = true;
+        } else if (!edge.MoveByZoom(-edge.GetLeftVector(), sign * distances[i])) {
+            return false;
+        }
     }
     return true;
+}
+
+int KeptCount(const std::vector<bool>& collapsed) {
+    return static_cast<int>(std::count(collapsed.begin(), collapsed.end(), false));
+}
+
+// Collapsed edges take the corner of the next kept edge, so that their two corners meet;
+// `last` is the corner after the last edge of an open chain (none on a ring).
+void CollapsedCornersFollow(const std::vector<bool>& collapsed, AcGePoint2dArray& corners,
+                            const AcGePoint2d* last) {
+    const int n = static_cast<int>(collapsed.size());
+    // Backwards from a kept edge, so that every run of collapsed edges sees its follower.
+    int start = n - 1;
+    if (last == nullptr) {
+        while (collapsed[start]) --start;  // some edge is kept
+    }
+    AcGePoint2d follower = last != nullptr ? *last : corners[start];
+    for (int j = 0; j < n; ++j) {
+        const int i = ((start - j) % n + n) % n;
+        if (collapsed[i]) {
+            corners[i] = follower;
+        } else {
+            follower = corners[i];
+        }
+    }
 }
 
 // Re-trims edge i from corner i to the next corner (corner 0 after the last on a ring). An
@@ -82,6 +128,15 @@ void WriteKept(const CArray<CGeBorder>& edges, AcGeIntArray& map, bool closed,
         output.addVertexAt(output.numVerts(), Flat(edges[kept.last()].GetPointEnd()), 0.0);
     }
     output.setClosed(closed);
+}
+
+// The offset ring encloses some area and runs round the way of the input ring: a ring
+// turned inside out or shrunk to nothing is no offset.
+bool KeepsOrientation(const AcDbPolyline& input, const AcDbPolyline& output) {
+    AcGeVector3d before;
+    AcGeVector3d after;
+    return VqPoly::GetPolyDirc(input, before) && VqPoly::GetPolyDirc(output, after) &&
+           (before.z > 0.0) == (after.z > 0.0);
 }
 
 AcGeIntArray Identity(int n) {
@@ -133,15 +188,25 @@ int CVQGeoOpr::GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoub
     AcGePoint2dArray corners(n);
     for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
     CArray<CGeBorder> moved = edges;
-    if (!MoveAll(moved, distances, 1.0)) return 0;
-    // Corner i joins edge i to the edge before it; the old vertex there picks between two.
+    std::vector<bool> collapsed;
+    if (!MoveAll(moved, distances, 1.0, collapsed)) return 0;
+    // A ring needs two edges.
+    if (KeptCount(collapsed) < 2) return 0;
+    // Corner i joins kept edge i to the kept edge before it. The old vertex there picks
+    // between two crossings; past collapsed edges, the middle of the first of them does.
     for (int i = 0; i < n; ++i) {
-        AcGePoint2d corner;
-        if (!GetIntersection(moved[i], moved[i == 0 ? n - 1 : i - 1], corner, corners[i])) {
-            return 0;
+        if (collapsed[i]) continue;
+        int previous = i == 0 ? n - 1 : i - 1;
+        AcGePoint2d reference = corners[i];
+        if (collapsed[previous]) {
+            while (collapsed[previous]) previous = previous == 0 ? n - 1 : previous - 1;
+            reference = Flat(edges[(previous + 1) % n].GetPointLCent());
         }
+        AcGePoint2d corner;
+        if (!GetIntersection(moved[i], moved[previous], corner, reference)) return 0;
         corners[i] = corner;
     }
+    CollapsedCornersFollow(collapsed, corners, nullptr);
     if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
     WriteKept(moved, map, true, output);
     return 1;
@@ -157,14 +222,26 @@ int CVQGeoOpr::GeneratePoly_NotClose(const CArray<CGeBorder>& edges,
     for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
     corners.append(Flat(edges[n - 1].GetPointEnd()));
     CArray<CGeBorder> moved = edges;
-    if (!MoveAll(moved, distances, -1.0)) return 0;
-    for (int i = 1; i < n; ++i) {
-        AcGePoint2d corner;
-        if (!GetIntersection(moved[i], moved[i - 1], corner, corners[i])) return 0;
-        corners[i] = corner;
+    std::vector<bool> collapsed;
+    if (!MoveAll(moved, distances, -1.0, collapsed)) return 0;
+    if (KeptCount(collapsed) == 0) return 0;
+    // The chain starts where its first kept edge starts and ends where its last one ends.
+    int previous = -1;
+    for (int i = 0; i < n; ++i) {
+        if (collapsed[i]) continue;
+        if (previous < 0) {
+            corners[i] = Flat(moved[i].GetPointBegin());
+        } else {
+            const AcGePoint2d reference =
+                previous == i - 1 ? corners[i] : Flat(edges[previous + 1].GetPointLCent());
+            AcGePoint2d corner;
+            if (!GetIntersection(moved[i], moved[previous], corner, reference)) return 0;
+            corners[i] = corner;
+        }
+        previous = i;
     }
-    corners[0] = Flat(moved[0].GetPointBegin());
-    corners[n] = Flat(moved[n - 1].GetPointEnd());
+    corners[n] = Flat(moved[previous].GetPointEnd());
+    CollapsedCornersFollow(collapsed, corners, &corners[n]);
     if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
     WriteKept(moved, map, false, output);
     return 1;
@@ -227,7 +304,8 @@ int CVQGeoOpr::MovePolyOut_Spec(const AcDbPolyline& polyline, const AcGeDoubleAr
     if (copy.isClosed()) {
         AcGeIntArray map;
         if (!MovePolyOut_Close(copy, padded, output, map, mode)) return 0;
-        if (checks && (flags & kNoMatching) == 0 && !MatchPoly_Close(copy, output, map, mode)) {
+        if (checks && (flags & kNoMatching) == 0 &&
+            (!MatchPoly_Close(copy, output, map, mode) || !KeepsOrientation(copy, output))) {
             return 0;
         }
     } else if (!MovePolyOut_NotClose(copy, padded, output, mode)) {

@@ -197,8 +197,25 @@ void WriteRing(const CArray<CGeBorder>& edges, AcDbPolyline& output) {
     output.setClosed(true);
 }
 
+// The output edge runs as its input edge. A line keeps its recognise vector, its direction.
+// An arc re-trimmed between corners of other distances turns its chord, so it is judged by
+// what the trimming keeps: its sense of turning, and the side of its circle where it lies.
+// Moved through its centre, or trimmed between corners that crossed over, it runs round
+// through the point opposite the middle of its input arc.
 bool RunsAs(const CGeBorder& output, const CGeBorder& input) {
-    return vqcommon::Compare(output.GetRecogniseVct(), input.GetRecogniseVct()) != 0;
+    if (!output.IsArc() || !input.IsArc()) {
+        return vqcommon::Compare(output.GetRecogniseVct(), input.GetRecogniseVct()) != 0;
+    }
+    AcGePoint3d centre;
+    double radius = 0.0;
+    double inputRadius = 0.0;
+    if ((output.GetBulge() > 0.0) != (input.GetBulge() > 0.0) || !output.GetPointCent(centre) ||
+        !output.GetRadius(radius) || !input.GetRadius(inputRadius)) {
+        return false;
+    }
+    const AcGeVector3d towardsMiddle = input.GetPointLCent() - centre;
+    const AcGePoint3d opposite = centre - towardsMiddle * (radius / inputRadius);
+    return !output.IsPtOn(opposite, vqcommon::kLibraryTolerance);
 }
 
 }  // namespace

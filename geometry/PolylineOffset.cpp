@@ -19,6 +19,7 @@ constexpr double kShortestOpenEdge = 1e-5;
 // Extension codes of CVqGeCurve::IntersectExtend, in each edge's own direction.
 constexpr int kBeyondStart = 1;
 constexpr int kBeyondEnd = 2;
+constexpr int kBothWays = 3;
 
 AcGePoint2d VertexAt(const AcDbPolyline& polyline, unsigned int index) {
     AcGePoint2d point;
@@ -79,7 +80,12 @@ Corner FindCorner(const CVqGeCurve& ending, const CVqGeCurve& starting, const Ac
         }
         return corner;
     }
-    ending.IntersectExtend(starting, kBeyondEnd, kBeyondStart, points);
+    // A straight edge is extended both ways: beside a reflex corner or at a sharp tip the
+    // moved edges may cross before the ending edge's start or past the starting edge's end.
+    // An arc is taken as its full circle whatever its code; its code keeps the old vertex's
+    // end as the reference between two crossings with a straight edge.
+    ending.IntersectExtend(starting, IsStraight(ending) ? kBothWays : kBeyondEnd,
+                           IsStraight(starting) ? kBothWays : kBeyondStart, points);
     if (points.isEmpty()) {
         if (IsStraight(ending) && IsStraight(starting)) {
             corner.kind = Corner::kConnector;

@@ -5,12 +5,7 @@
 
 #include "host/ge/AcGeLine2d.h"
 #include "host/ge/GeMath.h"
-
-namespace {
-
-double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-
-}  // namespace
+#include "host/ge/LineCrossing.h"
 
 bool AcGeLinearEnt2d::isDegenerate(const AcGeTol& tol) const {
     return !gemath::isFinite(m_point.x, m_point.y) ||
@@ -32,10 +27,10 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& p
                                     const AcGeTol& tol) const {
     if (isDegenerate(tol) || other.isDegenerate(tol)) return false;
     if (m_direction.isParallelTo(other.m_direction, tol)) return false;
-    const double denominator = cross(m_direction, other.m_direction);
-    const AcGeVector2d offset = other.m_point - m_point;
-    const double t = cross(offset, other.m_direction) / denominator;
-    const double s = cross(offset, m_direction) / denominator;
+    const gemath::LineCrossing params =
+        gemath::CrossLines(m_point, m_direction, other.m_point, other.m_direction);
+    const double t = params.t;
+    const double s = params.s;
     if (!containsParam(t, tol) || !other.containsParam(s, tol)) return false;
     const AcGePoint2d crossing = evalPoint(t);
     if (!gemath::isFinite(crossing.x, crossing.y)) return false;

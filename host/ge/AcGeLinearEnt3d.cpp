@@ -5,6 +5,7 @@
 
 #include "host/ge/AcGeLine3d.h"
 #include "host/ge/GeMath.h"
+#include "host/ge/LineCrossing.h"
 
 bool AcGeLinearEnt3d::isDegenerate(const AcGeTol& tol) const {
     return !gemath::isFinite(m_point.x, m_point.y, m_point.z) ||
@@ -25,19 +26,22 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& p
                                     const AcGeTol& tol) const {
     if (isDegenerate(tol) || other.isDegenerate(tol)) return false;
     if (m_direction.isParallelTo(other.m_direction, tol)) return false;
-    // The parameters of the nearest points of the two unbounded lines.
-    const AcGeVector3d& d1 = m_direction;
-    const AcGeVector3d& d2 = other.m_direction;
-    const AcGeVector3d w = m_point - other.m_point;
-    const double a = d1.dotProduct(d1), b = d1.dotProduct(d2), c = d2.dotProduct(d2);
-    const double d = d1.dotProduct(w), e = d2.dotProduct(w);
-    const double denominator = a * c - b * b;
-    const double t = (b * e - c * d) / denominator;
-    const double s = (a * e - b * d) / denominator;
+    const gemath::LineCrossing crossing =
+        gemath::CrossLines(m_point, m_direction, other.m_point, other.m_direction);
+    const double t = crossing.t;
+    const double s = crossing.s;
+    // The lines meet when they pass within the equal-point tolerance, widened by the
+    // rounding of coordinates as large as the ones at hand: lines of one plane tilted out
+    // of the axes, far from the origin or crossing far from their base points, still meet.
+    const double reach = gemath::maxAbs(m_point.x, m_point.y, m_point.z) +
+                         gemath::maxAbs(other.m_point.x, other.m_point.y, other.m_point.z) +
+                         std::fabs(t) * m_direction.length() +
+                         std::fabs(s) * other.m_direction.length();
+    if (!(crossing.gap <= tol.equalPoint() + gemath::kRoundingSlack * reach)) return false;
+    if (!containsParam(t, tol) || !other.containsParam(s, tol)) return false;
     const AcGePoint3d q1 = evalPoint(t);
     const AcGePoint3d q2 = other.evalPoint(s);
-    if (!(q1.distanceTo(q2) <= tol.equalPoint())) return false;
-    if (!containsParam(t, tol) || !other.containsParam(s, tol)) return false;
+    if (!gemath::isFinite(q1.x, q1.y, q1.z) || !gemath::isFinite(q2.x, q2.y, q2.z)) return false;
     point = q1 + (q2 - q1) * 0.5;
     return true;
 }

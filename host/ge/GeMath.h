@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric helpers shared by the geometry classes.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,14 @@ inline double normalizedAngle(double angle) {
     if (a < 0.0) a += kTwoPi;
     return a >= kTwoPi ? 0.0 : a;
 }
+
+// A few units of the last place of a double: the rounding that a handful of operations on
+// coordinates of a given size can carry.
+constexpr double kRoundingSlack = 8.0 * 2.220446049250313e-16;
+
+// The largest of the coordinates in size.
+inline double maxAbs(double x, double y) { return std::max(std::fabs(x), std::fabs(y)); }
+inline double maxAbs(double x, double y, double z) { return std::max(maxAbs(x, y), std::fabs(z)); }
 
 inline bool isFinite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 inline bool isFinite(double a, double b, double c) { return isFinite(a, b) && std::isfinite(c); }

@@ -92,6 +92,18 @@ OutlineMeasure Measure(const AcDbPolyline& polyline) {
     return m;
 }
 
+std::vector<PolyVertex> StraightGear(int vertices, double scale) {
+    constexpr int kTeeth = 32;
+    std::vector<PolyVertex> gear;
+    for (int i = 0; i < vertices; ++i) {
+        const double angle = 2 * 3.14159265358979323846 * i / vertices;
+        const bool onTooth = (static_cast<long long>(i) * 2 * kTeeth / vertices) % 2 == 0;
+        const double radius = (onTooth ? 1000.0 : 850.0) * scale;
+        gear.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return gear;
+}
+
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result) {
     std::vector<std::unique_ptr<AcDbEntity>> entities;
     entities.emplace_back(static_cast<AcDbEntity*>(input.clone()));

@@ -39,6 +39,10 @@ struct OutlineMeasure {
 };
 OutlineMeasure Measure(const AcDbPolyline& polyline);
 
+// A 32-tooth gear of `vertices` straight edges, counter-clockwise about the origin: vertices
+// evenly spaced in angle, at radius 1000 on the teeth and 850 between them, times `scale`.
+std::vector<PolyVertex> StraightGear(int vertices, double scale);
+
 // Writes `<name>.svg` in the working folder: the input outline and the result.
 void WriteSvg(const std::string& name, const AcDbPolyline& input, const AcDbPolyline* result);
 

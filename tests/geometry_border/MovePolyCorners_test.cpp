@@ -26,25 +26,40 @@ class MovePolyCorners : public vqtest::HostSession {
 // line leaving it along +x: the line is tangent to the arc there.
 const CGeBorder kArc(AcGePoint3d(-50, 0, 0), AcGePoint3d(0, -50, 0), kQuarterBulge);
 const CGeBorder kLine(AcGePoint3d(0, -50, 0), AcGePoint3d(100, -50, 0));
+// The same the other way: a line arriving at (0, -50) along +x, and the quarter circle
+// leaving it.
+const CGeBorder kLineBefore(AcGePoint3d(-100, -50, 0), AcGePoint3d(0, -50, 0));
+const CGeBorder kArcAfter(AcGePoint3d(0, -50, 0), AcGePoint3d(50, 0, 0), kQuarterBulge);
 
 TEST_F(MovePolyCorners, TangentArcAndLineMeetOnBothOffsets) {
     struct Case {
         double arcDist;
         double lineDist;
+        // Where the corner lies along the line, with the arc first and with the line first.
+        double xArcFirst;
+        double xLineFirst;
     };
-    // The line moved beyond the centre, short of it, and alike with the arc.
-    for (const Case c : {Case{10, 70}, Case{10, 30}, Case{10, 10}, Case{-10, -5}}) {
+    const double h = std::sqrt(60.0 * 60.0 - 55.0 * 55.0);
+    const double k = std::sqrt(40.0 * 40.0 - 20.0 * 20.0);
+    // The line moved beyond the centre, short of it, and alike with the arc: the crossing
+    // ahead along the line. With the arc moved farther than the line, the line first and the
+    // crossing ahead, the line would run on within the arc's distance of it: the crossing
+    // behind.
+    const Case cases[] = {{10, 70, k, k}, {10, 30, k, k}, {10, 10, 0, 0}, {-10, -5, h, -h}};
+    for (const Case& c : cases) {
         for (int arcFirst : {1, 0}) {
             AcGePoint3d corner;
-            const int found = arcFirst ? corners.MoveArcLine(kLine.GetPointBegin(), kArc, c.arcDist,
-                                                             kLine, c.lineDist, 1, corner)
-                                       : corners.MoveArcLine(kLine.GetPointBegin(), kArc, c.arcDist,
-                                                             kLine, c.lineDist, 0, corner);
+            const int found =
+                arcFirst ? corners.MoveArcLine(kLine.GetPointBegin(), kArc, c.arcDist, kLine,
+                                               c.lineDist, 1, corner)
+                         : corners.MoveArcLine(kArcAfter.GetPointBegin(), kArcAfter, c.arcDist,
+                                               kLineBefore, c.lineDist, 0, corner);
             ASSERT_EQ(found, 1) << c.arcDist << " " << c.lineDist;
             // On the offset line and on the offset circle.
             EXPECT_NEAR(corner.y, -50 + c.lineDist, kPointTol) << c.arcDist << " " << c.lineDist;
             EXPECT_NEAR(corner.distanceTo(AcGePoint3d::kOrigin), 50 - c.arcDist, kPointTol);
-            EXPECT_GE(corner.x, -kPointTol) << "the crossing ahead along the line";
+            EXPECT_NEAR(corner.x, arcFirst ? c.xArcFirst : c.xLineFirst, kPointTol)
+                << c.arcDist << " " << c.lineDist << ", arc first " << arcFirst;
         }
     }
 }

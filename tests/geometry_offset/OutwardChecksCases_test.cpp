@@ -1,12 +1,14 @@
 // MovePolyOut_Spec over the ring cases of tests/data/offset/outward_checks.txt, where the
 // matching accepts reversed edges or cuts their loops away; each case also run reversed, from
-// every start vertex, moved far from the origin and scaled up.
+// every start vertex, moved far from the origin and scaled up. Every result given is also
+// held to the shared checker of offsets.
 
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "tests/geometry_offset/OffsetCases.h"
 #include "tests/geometry_offset/OffsetInputs.h"
 #include "tests/support/HostSession.h"
+#include "tests/support/OffsetResultCheck.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ TEST_F(OutwardChecksCases, EveryCaseOfTheFile) {
             const OffsetCase& v = variant.offset;
             const auto input = vqtest::MakePolyline(v.vertices, v.closed);
             AcDbPolyline output;
-            const int result = geo->MovePolyOut_Spec(*input, vqtest::Distances(v.distances), output, v.flags);
+            const int result =
+                geo->MovePolyOut_Spec(*input, vqtest::Distances(v.distances), output, v.flags);
             bool same = result == (v.fails ? 0 : 1);
             EXPECT_EQ(result, v.fails ? 0 : 1);
             if (!v.fails) {
@@ -34,6 +37,12 @@ TEST_F(OutwardChecksCases, EveryCaseOfTheFile) {
                                                        false, variant.scale);
                 EXPECT_TRUE(check);
                 same = same && check;
+                vqtest::OffsetCheckCase sound;
+                sound.input = v.vertices;
+                sound.distances = vqtest::LeftDistances(v.vertices, v.distances);
+                sound.result = vqtest::VerticesOf(output);
+                EXPECT_TRUE(vqtest::SoundOffset(
+                    sound, "outward_checks_unsound_line" + std::to_string(c.line)));
             }
             if (!same) {
                 vqtest::WriteSvg("outward_checks_line" + std::to_string(c.line) + "_" +
