@@ -15,7 +15,7 @@ constexpr double kRelativeRounding = 1e-12;
 OutlineBox BoxOf(const PlanarOutline& outline) {
     BoxBuilder box(outline.vertices[0]);
     for (size_t item = 0; item < outline.count; ++item) box.Add(outline, item);
-    return box.Box();
+    return box.Box(outline);
 }
 
 }  // namespace

@@ -28,19 +28,21 @@ std::optional<BulgeCircle> CircleOf(double ax, double ay, double bx, double by, 
                        chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge))};
 }
 
-void BoxBuilder::AddPoint(double x, double y) {
-    m_box.minX = std::min(m_box.minX, x);
-    m_box.minY = std::min(m_box.minY, y);
-    m_box.maxX = std::max(m_box.maxX, x);
-    m_box.maxY = std::max(m_box.maxY, y);
+OutlineBox BoxBuilder::Box(const PlanarOutline& outline) {
+    if (m_arcBound.minX < m_box.minX || m_arcBound.minY < m_box.minY ||
+        m_arcBound.maxX > m_box.maxX || m_arcBound.maxY > m_box.maxY) {
+        const OutlineBox vertices = m_box;
+        for (size_t item = 0; item < outline.count; ++item) {
+            const OutlineVertex& a = outline.vertices[item];
+            if (a.bulge != 0.0 && outline.HasSegment(item)) AddArc(a, outline.SegmentEnd(item));
+        }
+        m_arcBound = vertices;
+    }
+    return m_box;
 }
 
-void BoxBuilder::Add(const PlanarOutline& outline, size_t item) {
-    const OutlineVertex& a = outline.vertices[item];
-    AddPoint(a.x, a.y);
-    if (!outline.HasSegment(item) || a.bulge == 0.0) return;
-    const OutlineVertex& b = outline.SegmentEnd(item);
-    // An arc that stays inside the box so far cannot widen it.
+void BoxBuilder::AddArc(const OutlineVertex& a, const OutlineVertex& b) {
+    // An arc that stays inside the box cannot widen it.
     const double reach = ArcReach(a, b, nullptr);
     if (std::min(a.x, b.x) - reach >= m_box.minX && std::max(a.x, b.x) + reach <= m_box.maxX &&
         std::min(a.y, b.y) - reach >= m_box.minY && std::max(a.y, b.y) + reach <= m_box.maxY)
@@ -52,7 +54,7 @@ void BoxBuilder::Add(const PlanarOutline& outline, size_t item) {
                                    {circle->cx, circle->cy + circle->radius},
                                    {circle->cx, circle->cy - circle->radius}};
     for (const auto& p : extremes)
-        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) AddPoint(p[0], p[1]);
+        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) Grow(m_box, p[0], p[1]);
 }
 
 double SegmentDistanceWithin(const PlanarOutline& outline, size_t item, double x, double y,

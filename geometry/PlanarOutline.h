@@ -5,6 +5,8 @@
 // Item i of the outline is vertex i together with segment i (from vertex i to the next one)
 // when that segment exists: every vertex and every segment once.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -66,16 +68,35 @@ struct OutlineBox {
     }
 };
 
-// The extents of the outline, arcs included.
+// The extents of an outline, arcs included, gathered item by item.
 class BoxBuilder {
   public:
-    explicit BoxBuilder(const OutlineVertex& first) : m_box{first.x, first.y, first.x, first.y} {}
-    void Add(const PlanarOutline& outline, size_t item);
-    const OutlineBox& Box() const { return m_box; }
+    explicit BoxBuilder(const OutlineVertex& first)
+        : m_box{first.x, first.y, first.x, first.y}, m_arcBound(m_box) {}
+    void Add(const PlanarOutline& outline, size_t item) {
+        const OutlineVertex& a = outline.vertices[item];
+        Grow(m_box, a.x, a.y);
+        if (a.bulge == 0.0 || !outline.HasSegment(item)) return;
+        const OutlineVertex& b = outline.SegmentEnd(item);
+        const double reach = ArcReach(a, b, nullptr);
+        Grow(m_arcBound, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach);
+        Grow(m_arcBound, std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach);
+    }
+    // After every item was added. Only when some arc may stick out of the vertices' box are
+    // the arcs looked at again, each against the whole box.
+    OutlineBox Box(const PlanarOutline& outline);
 
   private:
-    void AddPoint(double x, double y);
+    static void Grow(OutlineBox& box, double x, double y) {
+        box.minX = std::min(box.minX, x);
+        box.minY = std::min(box.minY, y);
+        box.maxX = std::max(box.maxX, x);
+        box.maxY = std::max(box.maxY, y);
+    }
+    void AddArc(const OutlineVertex& a, const OutlineVertex& b);
     OutlineBox m_box;
+    // A box that holds every arc added.
+    OutlineBox m_arcBound;
 };
 
 // The distance from (x, y) to segment `item` of the outline when it is at most `reach`

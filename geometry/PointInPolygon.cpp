@@ -53,19 +53,20 @@ class PlanarTest {
     OutlineFacts Facts(double reach) {
         if (m_index != nullptr)
             return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
-        // One pass over the items for the extents, the nearest segment and ray 0.
+        // One pass for the extents, the nearest segment and ray 0 together.
         vqgeo::BoxBuilder box(m_outline.vertices[0]);
         double nearest = std::numeric_limits<double>::infinity();
         vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[0], Scratch());
-        for (size_t item = 0; item < m_outline.count; ++item) {
-            box.Add(m_outline, item);
-            if (m_outline.HasSegment(item))
+        // A segment within `reach` of the point comes within `reach` of the ray's line.
+        ray.VisitAll(
+            reach,
+            [&](size_t item) {
                 nearest = std::min(nearest,
                                    vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
-            ray.Visit(item);
-        }
+            },
+            [&](size_t item) { box.Add(m_outline, item); });
         const bool rejected = ray.Rejected();
-        return {box.Box(), nearest, ray.Crossings(), rejected};
+        return {box.Box(m_outline), nearest, ray.Crossings(), rejected};
     }
 
     // The crossings on the first ray that keeps clear of every vertex; empty when none does.
@@ -78,7 +79,8 @@ class PlanarTest {
                 m_index->ForItemsNear(m_outline, k, m_x, m_y, vqgeo::kVertexClearance,
                                       [&](size_t item) { ray.Visit(item); });
             } else {
-                for (size_t item = 0; item < m_outline.count; ++item) ray.Visit(item);
+                ray.VisitAll(
+                    -1.0, [](size_t) {}, [](size_t) {});
             }
             if (!ray.Rejected()) return ray.Crossings();
         }

@@ -11,8 +11,6 @@ namespace {
 
 // Ten degrees.
 constexpr double kRayTurn = 0.17453292519943295;
-// Slack of the near-vertex band against the rounding of positions along the ray.
-constexpr double kBandSlack = 1e-6;
 
 }  // namespace
 
@@ -45,33 +43,21 @@ void RayScan::CrossAhead(double along) {
     m_scratch.crossingsAhead.push_back(along);
 }
 
-void RayScan::Visit(size_t item) {
-    const OutlineVertex& a = m_outline.vertices[item];
-    const double acrossA = Across(a);
-    if (std::abs(acrossA) < kVertexClearance + kBandSlack) {
-        const double alongA = Along(a);
-        // A vertex on the ray is met there, whatever its edges do.
-        if (std::abs(acrossA) <= AcGeContext::gTol.equalPoint() && alongA > 0.0)
-            m_vertexOnRay = true;
-        m_scratch.nearVertices.push_back({alongA, acrossA});
-    }
-    if (!m_outline.HasSegment(item)) return;
-    const OutlineVertex& b = m_outline.SegmentEnd(item);
-    const double acrossB = Across(b);
-    if (a.bulge != 0.0) {
-        VisitArc(a, b, acrossA, acrossB);
-        return;
-    }
-    if ((acrossA < 0.0 && acrossB > 0.0) || (acrossA > 0.0 && acrossB < 0.0)) {
-        const double alongA = Along(a);
-        CrossAhead(alongA + (Along(b) - alongA) * (acrossA / (acrossA - acrossB)));
-    }
+void RayScan::NoteNearVertex(const OutlineVertex& a, double acrossA) {
+    const double alongA = Along(a);
+    // A vertex on the ray is met there, whatever its edges do.
+    if (std::abs(acrossA) <= AcGeContext::gTol.equalPoint() && alongA > 0.0) m_vertexOnRay = true;
+    m_scratch.nearVertices.push_back({alongA, acrossA});
+}
+
+void RayScan::CrossLine(const OutlineVertex& a, const OutlineVertex& b, double acrossA,
+                        double acrossB) {
+    const double alongA = Along(a);
+    CrossAhead(alongA + (Along(b) - alongA) * (acrossA / (acrossA - acrossB)));
 }
 
 void RayScan::VisitArc(const OutlineVertex& a, const OutlineVertex& b, double acrossA,
                        double acrossB) {
-    const double reach = ArcReach(a, b, nullptr);
-    if (std::min(acrossA, acrossB) > reach || std::max(acrossA, acrossB) < -reach) return;
     const double alongA = Along(a), alongB = Along(b);
     // The frame (along, across) is a turn of (x, y): bulges keep their sense.
     const std::optional<BulgeCircle> circle = CircleOf(alongA, acrossA, alongB, acrossB, a.bulge);
@@ -92,10 +78,9 @@ bool RayScan::Rejected() {
     std::vector<double>& crossings = m_scratch.crossingsAhead;
     if (crossings.empty() || m_scratch.nearVertices.empty()) return false;
     std::sort(crossings.begin(), crossings.end());
-    const double reach = kVertexClearance + kBandSlack;
     for (const auto& [along, across] : m_scratch.nearVertices) {
-        for (auto it = std::lower_bound(crossings.begin(), crossings.end(), along - reach);
-             it != crossings.end() && *it <= along + reach; ++it) {
+        for (auto it = std::lower_bound(crossings.begin(), crossings.end(), along - kNearBand);
+             it != crossings.end() && *it <= along + kNearBand; ++it) {
             const double gap = *it - along;
             if (gap * gap + across * across < kVertexClearance * kVertexClearance) return true;
         }

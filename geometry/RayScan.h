@@ -8,7 +8,9 @@
 // (positive to the left), so that crossings stay exact at shallow angles whatever the
 // coordinates.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "geometry/PlanarOutline.h"
@@ -36,7 +38,18 @@ class RayScan {
     RayScan(const PlanarOutline& outline, double x, double y, const AcGeVector2d& direction,
             RayScratch& scratch);
 
-    void Visit(size_t item);
+    void Visit(size_t item) {
+        const OutlineVertex& a = m_outline.vertices[item];
+        const double acrossA = Across(a);
+        VisitVertex(a, acrossA);
+        if (!m_outline.HasSegment(item)) return;
+        const OutlineVertex& b = m_outline.SegmentEnd(item);
+        VisitSegment(a, b, acrossA, Across(b));
+    }
+    // Visits every item in one pass, calling each(item) for every item and near(item) for
+    // every segment whose extent across the ray comes within `reach` of it.
+    template <class Near, class Each>
+    void VisitAll(double reach, Near near, Each each);
     // After every item that can matter was visited.
     bool Rejected();
     int Crossings() const { return m_crossings; }
@@ -44,8 +57,34 @@ class RayScan {
   private:
     double Along(const OutlineVertex& v) const { return m_dx * (v.x - m_x) + m_dy * (v.y - m_y); }
     double Across(const OutlineVertex& v) const { return m_dx * (v.y - m_y) - m_dy * (v.x - m_x); }
-    void CrossAhead(double along);
+    static double Reach(const OutlineVertex& a, const OutlineVertex& b) {
+        return a.bulge == 0.0 ? 0.0 : ArcReach(a, b, nullptr);
+    }
+    void VisitVertex(const OutlineVertex& a, double acrossA) {
+        if (std::abs(acrossA) < kNearBand) NoteNearVertex(a, acrossA);
+    }
+    void VisitSegment(const OutlineVertex& a, const OutlineVertex& b, double acrossA,
+                      double acrossB) {
+        VisitSegment(a, b, acrossA, acrossB, Reach(a, b));
+    }
+    // `reach`: how far the segment strays from its chord, 0 for a line.
+    void VisitSegment(const OutlineVertex& a, const OutlineVertex& b, double acrossA,
+                      double acrossB, double reach) {
+        if (a.bulge == 0.0) {
+            if ((acrossA < 0.0 && acrossB > 0.0) || (acrossA > 0.0 && acrossB < 0.0))
+                CrossLine(a, b, acrossA, acrossB);
+        } else if (std::min(acrossA, acrossB) <= reach && std::max(acrossA, acrossB) >= -reach) {
+            VisitArc(a, b, acrossA, acrossB);
+        }
+    }
+    void NoteNearVertex(const OutlineVertex& a, double acrossA);
+    void CrossLine(const OutlineVertex& a, const OutlineVertex& b, double acrossA, double acrossB);
     void VisitArc(const OutlineVertex& a, const OutlineVertex& b, double acrossA, double acrossB);
+    void CrossAhead(double along);
+
+    // Vertices closer than this across the ray are compared with the crossings; the slack
+    // covers the rounding of positions along the ray.
+    static constexpr double kNearBand = kVertexClearance + 1e-6;
 
     const PlanarOutline& m_outline;
     double m_x;
@@ -56,5 +95,35 @@ class RayScan {
     int m_crossings = 0;
     bool m_vertexOnRay = false;
 };
+
+template <class Near, class Each>
+void RayScan::VisitAll(double reach, Near near, Each each) {
+    const OutlineVertex* vertices = m_outline.vertices;
+    const size_t segments = m_outline.closed ? m_outline.count : m_outline.count - 1;
+    // Lines wholly farther than this on one side of the ray have nothing to tell.
+    const double clear = std::max(reach, kNearBand);
+    double acrossA = Across(vertices[0]);
+    for (size_t item = 0; item < segments; ++item) {
+        const OutlineVertex& a = vertices[item];
+        const OutlineVertex& b = item + 1 == m_outline.count ? vertices[0] : vertices[item + 1];
+        const double acrossB = Across(b);
+        each(item);
+        const double arcReach = Reach(a, b);
+        if (arcReach == 0.0 &&
+            ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear))) {
+            acrossA = acrossB;
+            continue;
+        }
+        VisitVertex(a, acrossA);
+        VisitSegment(a, b, acrossA, acrossB, arcReach);
+        const double spread = reach + arcReach;
+        if (std::min(acrossA, acrossB) <= spread && std::max(acrossA, acrossB) >= -spread)
+            near(item);
+        acrossA = acrossB;
+    }
+    if (m_outline.closed) return;
+    each(m_outline.count - 1);
+    VisitVertex(vertices[m_outline.count - 1], acrossA);
+}
 
 }  // namespace vqgeo
