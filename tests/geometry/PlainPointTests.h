@@ -7,7 +7,10 @@
 // one of two crossings that fall on one point, so a run that doubles back along itself
 // would count once and turn the even-odd answer round.
 
+#include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "editing/CurveParameters.h"
 #include "host/db/core/AcDbExtents.h"
@@ -17,32 +20,47 @@
 
 namespace vqtest {
 
-// The crossings of every segment with the ray.
-inline AcGePoint3dArray SegmentCrossings(const AcDbPolyline& polyline, const AcDbXline& ray) {
-    AcGePoint3dArray all;
+// Each segment of the polyline as a polyline of its own.
+inline std::vector<std::unique_ptr<AcDbPolyline>> Segments(const AcDbPolyline& polyline) {
+    std::vector<std::unique_ptr<AcDbPolyline>> segments;
     const unsigned int count = polyline.numVerts();
-    const unsigned int segments = polyline.isClosed() ? count : count - 1;
-    for (unsigned int i = 0; i < segments && count > 0; ++i) {
+    const unsigned int segmentCount = count == 0 ? 0 : polyline.isClosed() ? count : count - 1;
+    for (unsigned int i = 0; i < segmentCount; ++i) {
         AcGePoint2d start, end;
         double bulge = 0.0;
         polyline.getPointAt(i, start);
         polyline.getPointAt((i + 1) % count, end);
         polyline.getBulgeAt(i, bulge);
-        AcDbPolyline segment;
-        segment.addVertexAt(0, start, bulge);
-        segment.addVertexAt(1, end);
-        segment.setNormal(polyline.normal());
-        segment.setElevation(polyline.elevation());
-        AcGePoint3dArray crossings;
-        if (segment.intersectWith(&ray, AcDb::kOnBothOperands, crossings) == Acad::eOk)
-            all.append(crossings);
+        auto segment = std::make_unique<AcDbPolyline>();
+        segment->addVertexAt(0, start, bulge);
+        segment->addVertexAt(1, end);
+        segment->setNormal(polyline.normal());
+        segment->setElevation(polyline.elevation());
+        segments.push_back(std::move(segment));
     }
-    return all;
+    return segments;
+}
+
+// Whether a segment lies so far to one side of the line through `point` along `direction`
+// that it cannot meet it: both ends farther than the segment's arc could bulge.
+inline bool FarToOneSide(const AcDbPolyline& segment, const AcGePoint3d& point,
+                         const AcGeVector3d& direction) {
+    AcGePoint3d start, end;
+    double bulge = 0.0;
+    segment.getPointAt(0, start);
+    segment.getPointAt(1, end);
+    segment.getBulgeAt(0, bulge);
+    const AcGeVector3d across = AcGeVector3d(-direction.y, direction.x, 0.0).normal();
+    const double a = (start - point).dotProduct(across);
+    const double b = (end - point).dotProduct(across);
+    const double bulging = (std::fabs(bulge) + 1.0) * start.distanceTo(end) + 1.0;
+    return (a > bulging && b > bulging) || (a < -bulging && b < -bulging);
 }
 
 // The plain ray test: the crossings ahead on the first ray none of whose crossings ahead
 // lies within 1.0 of a vertex, turning by 10 degrees, at most 35 rays.
 inline std::optional<int> PlainRayCount(const AcGePoint3d& point, const AcDbPolyline& polyline) {
+    const std::vector<std::unique_ptr<AcDbPolyline>> segments = Segments(polyline);
     AcGeVector3d direction(3, 7, 0);
     for (int attempt = 0; attempt < 35; ++attempt) {
         if (attempt > 0) {
@@ -52,7 +70,13 @@ inline std::optional<int> PlainRayCount(const AcGePoint3d& point, const AcDbPoly
         AcDbXline ray;
         ray.setBasePoint(point);
         ray.setUnitDir(direction);
-        const AcGePoint3dArray crossings = SegmentCrossings(polyline, ray);
+        AcGePoint3dArray crossings;
+        for (const auto& segment : segments) {
+            if (FarToOneSide(*segment, point, direction)) continue;
+            AcGePoint3dArray found;
+            if (segment->intersectWith(&ray, AcDb::kOnBothOperands, found) == Acad::eOk)
+                crossings.append(found);
+        }
         int ahead = 0;
         bool rejected = false;
         for (const AcGePoint3d& q : crossings) {
