@@ -147,7 +147,11 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkOnLongLines) {
             at += AcGeVector2d(5.0 * unit(random) - 1.0, 5.0 * unit(random) - 2.5);
             line.append(at);
             if (i % 10 == 0) line.append(at);
-            if (i % 37 == 0) line.append(at + AcGeVector2d(tol * (0.5 + unit(random)), 0.0));
+            if (i % 7 == 0) {
+                const double turn = 6.283185307179586 * unit(random);
+                line.append(at + AcGeVector2d(std::cos(turn), std::sin(turn)) * tol *
+                                     (0.5 + unit(random)));
+            }
             if (i % 101 == 0) line.append(line[static_cast<int>(random() % line.length())]);
         }
         AcGePoint2dArray thinned = line;
