@@ -13,8 +13,10 @@ constexpr double kEntriesPerItem = 2.0;
 constexpr double kRelativeRounding = 1e-12;
 
 OutlineBox BoxOf(const PlanarOutline& outline) {
-    BoxBuilder box(outline.vertices[0]);
-    for (size_t item = 0; item < outline.count; ++item) box.Add(outline, item);
+    BoxBuilder box(outline);
+    for (size_t item = 0; item < outline.count; ++item)
+        if (outline.vertices[item].bulge != 0.0 && outline.HasSegment(item))
+            box.AddArc(outline, item);
     return box.Box(outline);
 }
 

@@ -28,20 +28,33 @@ std::optional<BulgeCircle> CircleOf(double ax, double ay, double bx, double by, 
                        chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge))};
 }
 
+OutlineBox VertexBox(const PlanarOutline& outline) {
+    OutlineBox box{outline.vertices[0].x, outline.vertices[0].y, outline.vertices[0].x,
+                   outline.vertices[0].y};
+    for (size_t i = 1; i < outline.count; ++i) {
+        box.minX = std::min(box.minX, outline.vertices[i].x);
+        box.minY = std::min(box.minY, outline.vertices[i].y);
+        box.maxX = std::max(box.maxX, outline.vertices[i].x);
+        box.maxY = std::max(box.maxY, outline.vertices[i].y);
+    }
+    return box;
+}
+
 OutlineBox BoxBuilder::Box(const PlanarOutline& outline) {
     if (m_arcBound.minX < m_box.minX || m_arcBound.minY < m_box.minY ||
         m_arcBound.maxX > m_box.maxX || m_arcBound.maxY > m_box.maxY) {
         const OutlineBox vertices = m_box;
         for (size_t item = 0; item < outline.count; ++item) {
             const OutlineVertex& a = outline.vertices[item];
-            if (a.bulge != 0.0 && outline.HasSegment(item)) AddArc(a, outline.SegmentEnd(item));
+            if (a.bulge != 0.0 && outline.HasSegment(item))
+                AddArcExtremes(a, outline.SegmentEnd(item));
         }
         m_arcBound = vertices;
     }
     return m_box;
 }
 
-void BoxBuilder::AddArc(const OutlineVertex& a, const OutlineVertex& b) {
+void BoxBuilder::AddArcExtremes(const OutlineVertex& a, const OutlineVertex& b) {
     // An arc that stays inside the box cannot widen it.
     const double reach = ArcReach(a, b, nullptr);
     if (std::min(a.x, b.x) - reach >= m_box.minX && std::max(a.x, b.x) + reach <= m_box.maxX &&

@@ -68,21 +68,24 @@ struct OutlineBox {
     }
 };
 
-// The extents of an outline, arcs included, gathered item by item.
+// The extents of an outline's vertices.
+OutlineBox VertexBox(const PlanarOutline& outline);
+
+// The extents of an outline, arcs included: the vertices' extents, then the arcs added one
+// by one.
 class BoxBuilder {
   public:
-    explicit BoxBuilder(const OutlineVertex& first)
-        : m_box{first.x, first.y, first.x, first.y}, m_arcBound(m_box) {}
-    void Add(const PlanarOutline& outline, size_t item) {
+    explicit BoxBuilder(const PlanarOutline& outline)
+        : m_box(VertexBox(outline)), m_arcBound(m_box) {}
+    // Arc segment `item`.
+    void AddArc(const PlanarOutline& outline, size_t item) {
         const OutlineVertex& a = outline.vertices[item];
-        Grow(m_box, a.x, a.y);
-        if (a.bulge == 0.0 || !outline.HasSegment(item)) return;
         const OutlineVertex& b = outline.SegmentEnd(item);
         const double reach = ArcReach(a, b, nullptr);
         Grow(m_arcBound, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach);
         Grow(m_arcBound, std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach);
     }
-    // After every item was added. Only when some arc may stick out of the vertices' box are
+    // After every arc was added. Only when some arc may stick out of the vertices' box are
     // the arcs looked at again, each against the whole box.
     OutlineBox Box(const PlanarOutline& outline);
 
@@ -93,7 +96,7 @@ class BoxBuilder {
         box.maxX = std::max(box.maxX, x);
         box.maxY = std::max(box.maxY, y);
     }
-    void AddArc(const OutlineVertex& a, const OutlineVertex& b);
+    void AddArcExtremes(const OutlineVertex& a, const OutlineVertex& b);
     OutlineBox m_box;
     // A box that holds every arc added.
     OutlineBox m_arcBound;

@@ -53,8 +53,9 @@ class PlanarTest {
     OutlineFacts Facts(double reach) {
         if (m_index != nullptr)
             return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
-        // One pass for the extents, the nearest segment and ray 0 together.
-        vqgeo::BoxBuilder box(m_outline.vertices[0]);
+        // The vertices' extents, then one pass for the arcs' extents, the nearest segment and
+        // ray 0 together.
+        vqgeo::BoxBuilder box(m_outline);
         double nearest = std::numeric_limits<double>::infinity();
         vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[0], Scratch());
         // A segment within `reach` of the point comes within `reach` of the ray's line.
@@ -64,7 +65,7 @@ class PlanarTest {
                 nearest = std::min(nearest,
                                    vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
             },
-            [&](size_t item) { box.Add(m_outline, item); });
+            [&](size_t item) { box.AddArc(m_outline, item); });
         const bool rejected = ray.Rejected();
         return {box.Box(m_outline), nearest, ray.Crossings(), rejected};
     }

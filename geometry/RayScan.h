@@ -46,10 +46,10 @@ class RayScan {
         const OutlineVertex& b = m_outline.SegmentEnd(item);
         VisitSegment(a, b, acrossA, Across(b));
     }
-    // Visits every item in one pass, calling each(item) for every item and near(item) for
+    // Visits every item in one pass, calling arc(item) for every arc and near(item) for
     // every segment whose extent across the ray comes within `reach` of it.
-    template <class Near, class Each>
-    void VisitAll(double reach, Near near, Each each);
+    template <class Near, class Arc>
+    void VisitAll(double reach, Near near, Arc arc);
     // After every item that can matter was visited.
     bool Rejected();
     int Crossings() const { return m_crossings; }
@@ -96,24 +96,28 @@ class RayScan {
     bool m_vertexOnRay = false;
 };
 
-template <class Near, class Each>
-void RayScan::VisitAll(double reach, Near near, Each each) {
+template <class Near, class Arc>
+void RayScan::VisitAll(double reach, Near near, Arc arc) {
     const OutlineVertex* vertices = m_outline.vertices;
-    const size_t segments = m_outline.closed ? m_outline.count : m_outline.count - 1;
+    const size_t count = m_outline.count;
+    const size_t segments = m_outline.closed ? count : count - 1;
+    // Kept apart from the members, which the rare calls below change.
+    const double x = m_x, y = m_y, dx = m_dx, dy = m_dy;
+    const auto across = [&](const OutlineVertex& v) { return dx * (v.y - y) - dy * (v.x - x); };
     // Lines wholly farther than this on one side of the ray have nothing to tell.
     const double clear = std::max(reach, kNearBand);
-    double acrossA = Across(vertices[0]);
+    double acrossA = across(vertices[0]);
     for (size_t item = 0; item < segments; ++item) {
         const OutlineVertex& a = vertices[item];
-        const OutlineVertex& b = item + 1 == m_outline.count ? vertices[0] : vertices[item + 1];
-        const double acrossB = Across(b);
-        each(item);
-        const double arcReach = Reach(a, b);
-        if (arcReach == 0.0 &&
-            ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear))) {
+        const OutlineVertex& b = item + 1 == count ? vertices[0] : vertices[item + 1];
+        const double acrossB = across(b);
+        if (a.bulge != 0.0) {
+            arc(item);
+        } else if ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear)) {
             acrossA = acrossB;
             continue;
         }
+        const double arcReach = Reach(a, b);
         VisitVertex(a, acrossA);
         VisitSegment(a, b, acrossA, acrossB, arcReach);
         const double spread = reach + arcReach;
@@ -121,9 +125,7 @@ void RayScan::VisitAll(double reach, Near near, Each each) {
             near(item);
         acrossA = acrossB;
     }
-    if (m_outline.closed) return;
-    each(m_outline.count - 1);
-    VisitVertex(vertices[m_outline.count - 1], acrossA);
+    if (!m_outline.closed) VisitVertex(vertices[count - 1], acrossA);
 }
 
 }  // namespace vqgeo
