@@ -174,6 +174,19 @@ TEST_F(PointInOutlineIndex, ARunThatDoublesBackIsCrossedTwice) {
     }
 }
 
+// A ray that touches an arc without crossing it keeps its parity: the touch counts as no
+// crossing or as two, never as one. (The host's intersection gives the touch as one point.)
+TEST_F(PointInOutlineIndex, ARayThatTouchesAnArcKeepsItsParity) {
+    // The circle of radius 100 about the origin as two half circles.
+    auto circle = vqtest::MakePolyline({{100, 0, 1.0}, {-100, 0, 1.0}}, true);
+    const AcGeVector3d along = AcGeVector3d(3, 7, 0).normal();
+    const AcGeVector3d left(-along.y, along.x, 0);
+    // 20 before the point where the first ray touches the circle, outside it.
+    const AcGePoint3d point = AcGePoint3d::kOrigin + left * 100.0 - along * 20.0;
+    for (int query = 0; query < 3; ++query)
+        EXPECT_EQ(Asked(point, *circle), (Answers{0, 1})) << "query " << query;
+}
+
 // A change after the index was built: the answers follow the changed polyline.
 TEST_F(PointInOutlineIndex, AnyChangeDropsTheIndex) {
     const AcGePoint3d inNotch(50, 90, 0);
