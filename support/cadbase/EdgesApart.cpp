@@ -1,0 +1,175 @@
+#include "support/cadbase/EdgesApart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "support/cadbase/ChainCrossing.h"
+#include "support/cadbase/VqCommonGeometry.h"
+
+namespace cadbase {
+namespace {
+
+constexpr double kMeetTol = vqcommon::kLibraryTolerance;
+// Boxes are kept apart by this much more than the tolerance, relative to the coordinates:
+// the edges' own boxes are reckoned with rounding.
+constexpr double kRelativeSlack = 1e-9;
+// A box spread over more cells than this gives up the proof.
+constexpr std::int64_t kMostCellsPerBox = 64;
+// Edges crowded in cells give up the proof once the pairs looked at pass this many per edge.
+constexpr size_t kMostPairsPerEdge = 32;
+constexpr int kSampledEdges = 257;
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+struct ApartEdge {
+    int edge;  // in the polyline
+    double minX, minY, maxX, maxY;
+};
+
+// A box that holds the edge, its arc included whatever its bulge.
+ApartEdge BoxOf(int edge, const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
+    const double bound = std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+    const double sagitta =
+        std::fabs(bulge) <= 1.0 ? std::fabs(bulge) * bound / 2.0 : (std::fabs(bulge) + 1.0) * bound;
+    return {edge, std::min(a.x, b.x) - sagitta, std::min(a.y, b.y) - sagitta,
+            std::max(a.x, b.x) + sagitta, std::max(a.y, b.y) + sagitta};
+}
+
+bool Overlap(const ApartEdge& a, const ApartEdge& b, double margin) {
+    return a.minX <= b.maxX + margin && b.minX <= a.maxX + margin && a.minY <= b.maxY + margin &&
+           b.minY <= a.maxY + margin;
+}
+
+// The cells of a grid, each with the chain of the edges registered in it.
+class EdgeGrid {
+  public:
+    explicit EdgeGrid(size_t registrations) {
+        size_t slots = 16;
+        while (slots < 2 * registrations) slots *= 2;
+        m_keys.resize(slots);
+        m_heads.assign(slots, kNone);
+        m_edges.reserve(registrations);
+        m_next.reserve(registrations);
+    }
+    // The first registration in the cell, kNone for none; Register adds one in front.
+    std::uint32_t& Head(std::int64_t x, std::int64_t y) {
+        std::uint64_t h = (static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^
+                          (static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full);
+        const size_t mask = m_heads.size() - 1;
+        for (size_t slot = (h ^ (h >> 31)) & mask;; slot = (slot + 1) & mask) {
+            if (m_heads[slot] == kNone) {
+                m_keys[slot] = {x, y};
+                return m_heads[slot];
+            }
+            if (m_keys[slot][0] == x && m_keys[slot][1] == y) return m_heads[slot];
+        }
+    }
+    void Register(std::uint32_t& head, std::uint32_t edge) {
+        m_edges.push_back(edge);
+        m_next.push_back(head);
+        head = static_cast<std::uint32_t>(m_edges.size() - 1);
+    }
+    std::uint32_t EdgeOf(std::uint32_t registration) const { return m_edges[registration]; }
+    std::uint32_t Next(std::uint32_t registration) const { return m_next[registration]; }
+
+  private:
+    std::vector<std::array<std::int64_t, 2>> m_keys;
+    std::vector<std::uint32_t> m_heads;
+    std::vector<std::uint32_t> m_edges;
+    std::vector<std::uint32_t> m_next;
+};
+
+// Neighbours meet only at their joint, asked exactly as the sweep asks (the earlier edge
+// first), two edges at a time.
+bool NeighboursApart(const PolyVertices& poly, const std::vector<ApartEdge>& edges, bool ring) {
+    const auto curve = [&](const ApartEdge& e) { return poly.Edge(e.edge); };
+    const size_t count = edges.size();
+    EdgeCurve previous = curve(edges[0]);
+    for (size_t k = 1; k < count; ++k) {
+        EdgeCurve current = curve(edges[k]);
+        if (EdgesMeet(previous, current, true, ring && count == 2, kMeetTol)) return false;
+        previous = std::move(current);
+    }
+    return !(ring && count > 2 && EdgesMeet(curve(edges[0]), previous, false, true, kMeetTol));
+}
+
+// A cell about twice as wide as the middle edge (of a sample).
+double CellWidth(const std::vector<ApartEdge>& edges) {
+    std::vector<double> sizes;
+    const size_t stride = std::max<size_t>(1, edges.size() / kSampledEdges);
+    for (size_t k = 0; k < edges.size(); k += stride)
+        sizes.push_back(std::max(edges[k].maxX - edges[k].minX, edges[k].maxY - edges[k].minY));
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    return 2.0 * sizes[sizes.size() / 2];
+}
+
+}  // namespace
+
+bool EdgesShownApart(const PolyVertices& poly) {
+    if (!IsFinite(poly)) return false;
+    std::vector<ApartEdge> edges;
+    edges.reserve(static_cast<size_t>(poly.EdgeCount()));
+    double largest = 0.0;
+    for (int e = 0; e < poly.EdgeCount(); ++e) {
+        const AcGePoint2d& a = poly.points[e];
+        const AcGePoint2d& b = poly.points[poly.EdgeEnd(e)];
+        if (vqcommon::Compare(a, b) != 0) continue;  // a null edge, as EdgeCurve has it
+        edges.push_back(BoxOf(e, a, b, poly.bulges[e]));
+        largest = std::max({largest, std::fabs(a.x), std::fabs(a.y)});
+    }
+    if (edges.size() < 2) return false;
+    const bool ring = EndsWhereItStarts(poly);
+    const size_t count = edges.size();
+    const double margin = kMeetTol + kRelativeSlack * (1.0 + largest);
+    const double cell = CellWidth(edges);
+    if (!(cell > margin)) return false;
+
+    const auto index = [cell](double coordinate) {
+        return static_cast<std::int64_t>(std::floor(coordinate / cell));
+    };
+    // Each edge goes into every cell its box, grown by half the margin, touches: two boxes
+    // closer than the margin share a cell.
+    std::vector<std::array<std::int64_t, 4>> spans(count);
+    size_t registrations = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const ApartEdge& e = edges[k];
+        spans[k] = {index(e.minX - margin / 2), index(e.minY - margin / 2),
+                    index(e.maxX + margin / 2), index(e.maxY + margin / 2)};
+        const std::int64_t cells =
+            (spans[k][2] - spans[k][0] + 1) * (spans[k][3] - spans[k][1] + 1);
+        if (cells > kMostCellsPerBox) return false;
+        registrations += static_cast<size_t>(cells);
+    }
+    EdgeGrid grid(registrations);
+    const auto neighbours = [&](size_t i, size_t j) {
+        const size_t low = std::min(i, j), high = std::max(i, j);
+        return high == low + 1 || (ring && low == 0 && high == count - 1);
+    };
+    size_t closeBoxes = 0, walked = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const auto& span = spans[k];
+        for (std::int64_t x = span[0]; x <= span[2]; ++x) {
+            for (std::int64_t y = span[1]; y <= span[3]; ++y) {
+                std::uint32_t& head = grid.Head(x, y);
+                for (std::uint32_t r = head; r != kNone; r = grid.Next(r)) {
+                    if (++walked > kMostPairsPerEdge * count) return false;
+                    const std::uint32_t other = grid.EdgeOf(r);
+                    if (neighbours(k, other) || !Overlap(edges[k], edges[other], margin)) continue;
+                    // Boxes that come close: the two edges themselves, asked as the sweep
+                    // asks (the earlier edge first), a limited number of times.
+                    if (++closeBoxes > count ||
+                        EdgesMeet(poly.Edge(edges[other].edge), poly.Edge(edges[k].edge), false,
+                                  false, kMeetTol))
+                        return false;
+                }
+                grid.Register(head, static_cast<std::uint32_t>(k));
+            }
+        }
+    }
+    return NeighboursApart(poly, edges, ring);
+}
+
+}  // namespace cadbase
