@@ -47,8 +47,9 @@ bool Overlap(const ApartEdge& a, const ApartEdge& b, double margin) {
 class EdgeGrid {
   public:
     explicit EdgeGrid(size_t registrations) {
+        // More slots than registrations: a cell always finds its slot or an empty one.
         size_t slots = 16;
-        while (slots < 2 * registrations) slots *= 2;
+        while (slots <= registrations) slots *= 2;
         m_keys.resize(slots);
         m_heads.assign(slots, kNone);
         m_edges.reserve(registrations);
@@ -56,10 +57,13 @@ class EdgeGrid {
     }
     // The first registration in the cell, kNone for none; Register adds one in front.
     std::uint32_t& Head(std::int64_t x, std::int64_t y) {
-        std::uint64_t h = (static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^
-                          (static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full);
+        // Blocks of 4 x 4 cells take 16 slots in a row: edges that follow one another mostly
+        // fall in one block.
+        const std::uint64_t h = (static_cast<std::uint64_t>(x >> 2) * 0x9E3779B97F4A7C15ull) ^
+                                (static_cast<std::uint64_t>(y >> 2) * 0xC2B2AE3D27D4EB4Full);
+        const auto inBlock = static_cast<size_t>(((x & 3) << 2) | (y & 3));
         const size_t mask = m_heads.size() - 1;
-        for (size_t slot = (h ^ (h >> 31)) & mask;; slot = (slot + 1) & mask) {
+        for (size_t slot = (((h ^ (h >> 31)) << 4) | inBlock) & mask;; slot = (slot + 1) & mask) {
             if (m_heads[slot] == kNone) {
                 m_keys[slot] = {x, y};
                 return m_heads[slot];
@@ -82,28 +86,52 @@ class EdgeGrid {
     std::vector<std::uint32_t> m_next;
 };
 
-// Neighbours meet only at their joint, asked exactly as the sweep asks (the earlier edge
-// first), two edges at a time.
-bool NeighboursApart(const PolyVertices& poly, const std::vector<ApartEdge>& edges, bool ring) {
-    const auto curve = [&](const ApartEdge& e) { return poly.Edge(e.edge); };
-    const size_t count = edges.size();
-    EdgeCurve previous = curve(edges[0]);
-    for (size_t k = 1; k < count; ++k) {
-        EdgeCurve current = curve(edges[k]);
-        if (EdgesMeet(previous, current, true, ring && count == 2, kMeetTol)) return false;
-        previous = std::move(current);
-    }
-    return !(ring && count > 2 && EdgesMeet(curve(edges[0]), previous, false, true, kMeetTol));
+// The distance of c from the line through a and b.
+double FromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
+    const AcGeVector2d along = b - a;
+    const AcGeVector2d to = c - a;
+    return std::fabs(along.x * to.y - along.y * to.x) / along.length();
 }
 
-// A cell about twice as wide as the middle edge (of a sample).
+// Whether two straight neighbours that share their joint vertex (`first` runs from p to q,
+// `second` from q to r) clearly turn there: neither end lies near the other's line, so the
+// edges are not taken as one line, and their lines cross at the joint (or are taken as
+// parallel and give no point).
+bool ClearTurn(const AcGePoint2d& p, const AcGePoint2d& q, const AcGePoint2d& r) {
+    constexpr double kClear = 2.0 * kMeetTol;
+    return FromLine(p, q, r) > kClear && FromLine(q, r, p) > kClear;
+}
+
+// Neighbours meet only at their joint: a clear turn between straight edges, or the pair asked
+// exactly as the sweep asks it (the earlier edge first).
+bool NeighboursApart(const PolyVertices& poly, const std::vector<ApartEdge>& edges, bool ring) {
+    const auto apart = [&](const ApartEdge& first, const ApartEdge& second, bool followed,
+                           bool wrapped) {
+        const ApartEdge& from = followed ? first : second;
+        const ApartEdge& to = followed ? second : first;
+        if (!(followed && wrapped) && poly.bulges[from.edge] == 0.0 &&
+            poly.bulges[to.edge] == 0.0 && poly.EdgeEnd(from.edge) == to.edge &&
+            ClearTurn(poly.points[from.edge], poly.points[to.edge],
+                      poly.points[poly.EdgeEnd(to.edge)]))
+            return true;
+        return !EdgesMeet(poly.Edge(first.edge), poly.Edge(second.edge), followed, wrapped,
+                          kMeetTol);
+    };
+    const size_t count = edges.size();
+    for (size_t k = 1; k < count; ++k)
+        if (!apart(edges[k - 1], edges[k], true, ring && count == 2)) return false;
+    return !ring || count == 2 || apart(edges[0], edges[count - 1], false, true);
+}
+
+// A cell about four times as wide as the middle edge (of a sample): most edges fall in one
+// or two cells, a few edges to each.
 double CellWidth(const std::vector<ApartEdge>& edges) {
     std::vector<double> sizes;
     const size_t stride = std::max<size_t>(1, edges.size() / kSampledEdges);
     for (size_t k = 0; k < edges.size(); k += stride)
         sizes.push_back(std::max(edges[k].maxX - edges[k].minX, edges[k].maxY - edges[k].minY));
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-    return 2.0 * sizes[sizes.size() / 2];
+    return 4.0 * sizes[sizes.size() / 2];
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // A quick proof that the edges of a polyline keep apart: neighbours meet only at their joint,
 // and other pairs either have boxes farther apart than the library tolerance or do not meet,
 // each pair asked as the sweep would ask it. Pairs are found through a grid of cells about
-// two edges wide, so the work is linear for outlines of edges of like size.
+// four edges wide, so the work is linear for outlines of edges of like size.
 
 #include "support/cadbase/PolyVertices.h"
 
