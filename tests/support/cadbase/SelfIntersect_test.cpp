@@ -130,12 +130,14 @@ TEST(SelfIntersect, TouchesTheSweepCouldMiss) {
 }
 
 // Larger outlines, most of them simple, where the quick proof is tried before the sweep:
-// stars with arcs and collinear runs, at drawing and site scale, some with a vertex pulled to
-// another one less or more than the tolerance away, some open and ending on their start.
+// stars with arcs, runs on one line or nearly, edges that fold back, at drawing and site
+// scale, some with a vertex pulled to another one less or more than the tolerance away,
+// some open and ending on their start.
 TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
     std::mt19937 random(7719);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double gaps[] = {0.0, 0.5e-6, 1.5e-6, 3e-6, 1e-3};
+    const double offLine[] = {0.0, 1e-7, 1e-6, 2.5e-6, 1e-4, -3e-6};
     int proven = 0, meeting = 0;
     for (int round = 0; round < 120; ++round) {
         const double origin = round % 3 == 0 ? 1e6 : 0.0;
@@ -149,9 +151,19 @@ TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
                                  origin + radius * std::sin(angle));
             const double bulge = random() % 4 == 0 ? 0.4 * unit(random) - 0.2 : 0.0;
             if (i > 0 && bulge == 0.0 && random() % 5 == 0) {
-                // A collinear run up to this corner.
+                // A run up to this corner through a point on its line or just off it, on
+                // either side of the tolerance.
+                const AcGePoint2d from = poly.points.last();
+                const AcGeVector2d off = (at - from).perpVector().normal();
+                poly.points.append(from + (at - from) * 0.5 + off * offLine[random() % 6]);
+                poly.bulges.append(0.0);
+            }
+            if (round % 6 == 2 && i == corners / 3) {
+                // An edge that folds back over the one before.
                 const AcGePoint2d from = poly.points.last();
                 poly.points.append(from + (at - from) * 0.5);
+                poly.bulges.append(0.0);
+                poly.points.append(from + (at - from) * 0.25);
                 poly.bulges.append(0.0);
             }
             poly.points.append(at);
@@ -176,7 +188,7 @@ TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
         meeting += expected ? 1 : 0;
     }
     // The proof went through often, and outlines that meet themselves were among the rounds.
-    EXPECT_GT(proven, 50);
+    EXPECT_GT(proven, 30);
     EXPECT_GT(meeting, 10);
 }
 
