@@ -155,7 +155,7 @@ TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
                 // either side of the tolerance.
                 const AcGePoint2d from = poly.points.last();
                 const AcGeVector2d off = (at - from).perpVector().normal();
-                poly.points.append(from + (at - from) * 0.5 + off * offLine[random() % 6]);
+                poly.points.append(from + (at - from) * 0.45 + off * offLine[random() % 6]);
                 poly.bulges.append(0.0);
             }
             if (round % 6 == 2 && i == corners / 3) {
@@ -163,11 +163,19 @@ TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
                 const AcGePoint2d from = poly.points.last();
                 poly.points.append(from + (at - from) * 0.5);
                 poly.bulges.append(0.0);
-                poly.points.append(from + (at - from) * 0.25);
+                poly.points.append(from + (at - from) * 0.3);
                 poly.bulges.append(0.0);
             }
             poly.points.append(at);
             poly.bulges.append(bulge);
+        }
+        if (!poly.closed && round % 10 == 5) {
+            // The last edge folds back over the one before: only neighbours meet.
+            const AcGePoint2d from = poly.points[poly.points.length() - 2];
+            const AcGePoint2d at = poly.points.last();
+            poly.bulges[poly.bulges.length() - 2] = 0.0;
+            poly.points.append(from + (at - from) * 0.3);
+            poly.bulges.append(0.0);
         }
         if (!poly.closed && round % 2 == 0) {
             poly.points.append(poly.points.first());
