@@ -43,32 +43,34 @@ bool Overlap(const ApartEdge& a, const ApartEdge& b, double margin) {
            b.minY <= a.maxY + margin;
 }
 
-// The cells of a grid, each with the chain of the edges registered in it.
+// The cells of a grid, each with the chain of the edges registered in it. A slot keeps its
+// cell and the first registration together.
 class EdgeGrid {
   public:
     explicit EdgeGrid(size_t registrations) {
         // More slots than registrations: a cell always finds its slot or an empty one.
         size_t slots = 16;
         while (slots <= registrations) slots *= 2;
-        m_keys.resize(slots);
-        m_heads.assign(slots, kNone);
+        m_slots.assign(slots, Slot{0, 0, kNone});
         m_edges.reserve(registrations);
         m_next.reserve(registrations);
     }
     // The first registration in the cell, kNone for none; Register adds one in front.
-    std::uint32_t& Head(std::int64_t x, std::int64_t y) {
+    std::uint32_t& Head(std::int32_t x, std::int32_t y) {
         // Blocks of 4 x 4 cells take 16 slots in a row: edges that follow one another mostly
         // fall in one block.
         const std::uint64_t h = (static_cast<std::uint64_t>(x >> 2) * 0x9E3779B97F4A7C15ull) ^
                                 (static_cast<std::uint64_t>(y >> 2) * 0xC2B2AE3D27D4EB4Full);
         const auto inBlock = static_cast<size_t>(((x & 3) << 2) | (y & 3));
-        const size_t mask = m_heads.size() - 1;
+        const size_t mask = m_slots.size() - 1;
         for (size_t slot = (((h ^ (h >> 31)) << 4) | inBlock) & mask;; slot = (slot + 1) & mask) {
-            if (m_heads[slot] == kNone) {
-                m_keys[slot] = {x, y};
-                return m_heads[slot];
+            Slot& at = m_slots[slot];
+            if (at.head == kNone) {
+                at.x = x;
+                at.y = y;
+                return at.head;
             }
-            if (m_keys[slot][0] == x && m_keys[slot][1] == y) return m_heads[slot];
+            if (at.x == x && at.y == y) return at.head;
         }
     }
     void Register(std::uint32_t& head, std::uint32_t edge) {
@@ -80,8 +82,12 @@ class EdgeGrid {
     std::uint32_t Next(std::uint32_t registration) const { return m_next[registration]; }
 
   private:
-    std::vector<std::array<std::int64_t, 2>> m_keys;
-    std::vector<std::uint32_t> m_heads;
+    struct Slot {
+        std::int32_t x;
+        std::int32_t y;
+        std::uint32_t head;
+    };
+    std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_edges;
     std::vector<std::uint32_t> m_next;
 };
@@ -155,19 +161,28 @@ bool EdgesShownApart(const PolyVertices& poly) {
     const double cell = CellWidth(edges);
     if (!(cell > margin)) return false;
 
-    const auto index = [cell](double coordinate) {
-        return static_cast<std::int64_t>(std::floor(coordinate / cell));
-    };
     // Each edge goes into every cell its box, grown by half the margin, touches: two boxes
-    // closer than the margin share a cell.
-    std::vector<std::array<std::int64_t, 4>> spans(count);
+    // closer than the margin share a cell. Cells are numbered in 32 bits; a grid that needs
+    // more gives up the proof.
+    constexpr double kLastCell = 2147483647.0;
+    const double lowest = -kLastCell * cell, highest = kLastCell * cell;
+    const auto spanOf = [&](const ApartEdge& e) {
+        const auto index = [cell](double coordinate) {
+            return static_cast<std::int32_t>(std::floor(coordinate / cell));
+        };
+        return std::array<std::int32_t, 4>{index(e.minX - margin / 2), index(e.minY - margin / 2),
+                                           index(e.maxX + margin / 2), index(e.maxY + margin / 2)};
+    };
+    const auto cellsOf = [](const std::array<std::int32_t, 4>& span) {
+        return (static_cast<std::int64_t>(span[2]) - span[0] + 1) *
+               (static_cast<std::int64_t>(span[3]) - span[1] + 1);
+    };
     size_t registrations = 0;
-    for (size_t k = 0; k < count; ++k) {
-        const ApartEdge& e = edges[k];
-        spans[k] = {index(e.minX - margin / 2), index(e.minY - margin / 2),
-                    index(e.maxX + margin / 2), index(e.maxY + margin / 2)};
-        const std::int64_t cells =
-            (spans[k][2] - spans[k][0] + 1) * (spans[k][3] - spans[k][1] + 1);
+    for (const ApartEdge& e : edges) {
+        if (!(e.minX - margin > lowest && e.minY - margin > lowest && e.maxX + margin < highest &&
+              e.maxY + margin < highest))
+            return false;
+        const std::int64_t cells = cellsOf(spanOf(e));
         if (cells > kMostCellsPerBox) return false;
         registrations += static_cast<size_t>(cells);
     }
@@ -178,9 +193,9 @@ bool EdgesShownApart(const PolyVertices& poly) {
     };
     size_t closeBoxes = 0, walked = 0;
     for (size_t k = 0; k < count; ++k) {
-        const auto& span = spans[k];
-        for (std::int64_t x = span[0]; x <= span[2]; ++x) {
-            for (std::int64_t y = span[1]; y <= span[3]; ++y) {
+        const std::array<std::int32_t, 4> span = spanOf(edges[k]);
+        for (std::int32_t x = span[0]; x <= span[2]; ++x) {
+            for (std::int32_t y = span[1]; y <= span[3]; ++y) {
                 std::uint32_t& head = grid.Head(x, y);
                 for (std::uint32_t r = head; r != kNone; r = grid.Next(r)) {
                     if (++walked > kMostPairsPerEdge * count) return false;
