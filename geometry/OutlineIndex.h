@@ -22,14 +22,18 @@ namespace vqgeo {
 
 class OutlineIndex : public vqdb::DerivedData {
   public:
+    // Only the first few ray directions are indexed, which nearly every query settles on;
+    // later ones scan the outline, so that the index stays within a few times its size.
+    static constexpr int kIndexedRays = 4;
+
     explicit OutlineIndex(const PlanarOutline& outline);
 
     const OutlineBox& Box() const { return m_box; }
     // The distance from (x, y) to the nearest segment when it is at most `reach`, larger
     // otherwise.
     double NearestWithin(const PlanarOutline& outline, double x, double y, double reach);
-    // Calls visit(item) once for every item whose extent across ray direction `ray` comes
-    // within `reach` of the line through (x, y) along it.
+    // Calls visit(item) once for every item whose extent across ray direction `ray` (one of
+    // the first kIndexedRays) comes within `reach` of the line through (x, y) along it.
     template <class Visit>
     void ForItemsNear(const PlanarOutline& outline, int ray, double x, double y, double reach,
                       Visit visit);
@@ -50,7 +54,7 @@ class OutlineIndex : public vqdb::DerivedData {
     // Positions across a direction computed from the origin rather than from the query
     // point differ by rounding; slabs are searched this much wider.
     double m_roundingSlack;
-    std::array<std::unique_ptr<Slabs>, kRayDirections> m_slabs;
+    std::array<std::unique_ptr<Slabs>, kIndexedRays> m_slabs;
 };
 
 template <class Visit>

@@ -76,7 +76,7 @@ class PlanarTest {
         for (int k = facts.firstRay ? 1 : 0; k < vqgeo::kRayDirections; ++k) {
             vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[static_cast<size_t>(k)],
                                Scratch());
-            if (m_index != nullptr) {
+            if (m_index != nullptr && k < vqgeo::OutlineIndex::kIndexedRays) {
                 m_index->ForItemsNear(m_outline, k, m_x, m_y, vqgeo::kVertexClearance,
                                       [&](size_t item) { ray.Visit(item); });
             } else {
