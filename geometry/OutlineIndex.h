@@ -24,7 +24,7 @@ class OutlineIndex : public vqdb::DerivedData {
   public:
     // Only the first few ray directions are indexed, which nearly every query settles on;
     // later ones scan the outline, so that the index stays within a few times its size.
-    static constexpr int kIndexedRays = 4;
+    static constexpr int kIndexedRays = 8;
 
     explicit OutlineIndex(const PlanarOutline& outline);
 
