@@ -18,10 +18,16 @@ constexpr double kMitreLimit = 5.0;
 void GearArgs(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
-// The peers that take seconds at 10^5 vertices stop there.
-void SmallGearArgs(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+// The peers' unions of mitred pieces grow far faster than linearly on the arcs' short
+// chords (Clipper 1 takes 43 s at 10^5 vertices with arcs), so there they stop at 10^4;
+// GEOS and Boost.Geometry stop at 10^5 on the straight gear too.
+void PeerGearArgs(benchmark::internal::Benchmark* b, int64_t largestStraight) {
+    for (int64_t n = 1000; n <= largestStraight; n *= 10) b->Args({n, 0});
+    for (int64_t n = 1000; n <= 10000; n *= 10) b->Args({n, 1});
+    b->Unit(benchmark::kMillisecond);
 }
+void ClipperGearArgs(benchmark::internal::Benchmark* b) { PeerGearArgs(b, 1000000); }
+void SlowPeerGearArgs(benchmark::internal::Benchmark* b) { PeerGearArgs(b, 100000); }
 
 AcGeDoubleArray Distances(int count, double distance) {
     AcGeDoubleArray distances;
@@ -73,7 +79,7 @@ void BM_Clipper_MitreOffset(benchmark::State& state) {
         benchmark::DoNotOptimize(output.size());
     }
 }
-BENCHMARK(BM_Clipper_MitreOffset)->Apply(GearArgs);
+BENCHMARK(BM_Clipper_MitreOffset)->Apply(ClipperGearArgs);
 #endif
 
 #ifdef VQ_BENCH_GEOS
@@ -88,7 +94,7 @@ void BM_Geos_MitreBuffer(benchmark::State& state) {
     }
     GEOSGeom_destroy_r(context, gear);
 }
-BENCHMARK(BM_Geos_MitreBuffer)->Apply(SmallGearArgs);
+BENCHMARK(BM_Geos_MitreBuffer)->Apply(SlowPeerGearArgs);
 #endif
 
 #ifdef VQ_BENCH_BOOST_GEOMETRY
@@ -105,7 +111,7 @@ void BM_Boost_MitreBuffer(benchmark::State& state) {
         benchmark::DoNotOptimize(output.size());
     }
 }
-BENCHMARK(BM_Boost_MitreBuffer)->Apply(SmallGearArgs);
+BENCHMARK(BM_Boost_MitreBuffer)->Apply(SlowPeerGearArgs);
 #endif
 
 }  // namespace

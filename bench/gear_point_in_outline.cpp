@@ -93,7 +93,8 @@ void RunGeos(benchmark::State& state) {
     std::vector<GEOSGeometry*> queries;
     for (const vqbench::GearPoint& p : vqbench::GearQueryPoints(vertices, kQueries))
         queries.push_back(vqbench::GeosPoint(p));
-    int inside = 0;
+    // A prepared geometry builds its index at its first query: that one is not timed.
+    int inside = kPrepared ? GEOSPreparedContains_r(context, prepared, queries[0]) : 0;
     size_t next = 0;
     for (auto _ : state) {
         inside += kPrepared ? GEOSPreparedContains_r(context, prepared, queries[next])

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <limits>
 
 namespace VqFun {
 namespace ent {
@@ -13,9 +13,13 @@ namespace {
 // Cells are at least this fraction of the largest coordinate wide, so that every cell index
 // stays far inside the range of a 64-bit integer whatever the tolerance.
 constexpr double kLeastCellShare = 1e-9;
-// Cells are made this much wider than the tolerance, so that two points closer than the
-// tolerance never lie more than one cell apart after the rounding of the division.
-constexpr double kCellMargin = 1e-6;
+// Cells are this many tolerances wide: a point has to look into a neighbouring cell only
+// when it lies within the tolerance of that side, which few do.
+constexpr double kTolerancesPerCell = 8.0;
+// Slack of the test for lying near a side of the cell, against the rounding of the cell
+// index, relative to the coordinate.
+constexpr double kSideSlack = 1e-12;
+constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
 
 template <int N>
 using Coords = std::array<double, N>;
@@ -27,41 +31,60 @@ template <int N>
 using Cell = std::array<std::int64_t, N>;
 
 template <int N>
-struct CellHash {
-    size_t operator()(const Cell<N>& cell) const {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::int64_t c : cell) {
-            h ^= static_cast<std::uint64_t>(c) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        }
-        return static_cast<size_t>(h);
-    }
-};
-
-template <int N>
 bool IsFinite(const Coords<N>& coords) {
     return std::all_of(coords.begin(), coords.end(), [](double c) { return std::isfinite(c); });
 }
 
-template <int N>
-Cell<N> CellOf(const Coords<N>& coords, double width) {
-    Cell<N> cell;
-    for (int k = 0; k < N; ++k) cell[k] = static_cast<std::int64_t>(std::floor(coords[k] / width));
-    return cell;
-}
-
-// Calls visit(neighbour) for the cell and every cell touching it, until visit returns true.
-template <int N, class Visit>
-bool AnyNeighbourCell(const Cell<N>& centre, Visit visit) {
-    int steps = 1;
-    for (int k = 0; k < N; ++k) steps *= 3;
-    for (int step = 0; step < steps; ++step) {
-        Cell<N> neighbour = centre;
-        int rest = step;
-        for (int k = 0; k < N; ++k, rest /= 3) neighbour[k] += rest % 3 - 1;
-        if (visit(neighbour)) return true;
+// The cells that hold points, each with its chain of points (through `next`, the earliest
+// first) in a table of open addressing: a slot holds the first point of its cell, whose
+// coordinates give the cell back.
+template <int N, class Point>
+class CellTable {
+  public:
+    CellTable(const AcArray<Point>& points, double width)
+        : m_points(points), m_width(width), m_next(static_cast<size_t>(points.length()), kEmpty) {
+        size_t slots = 16;
+        while (slots < 2 * static_cast<size_t>(points.length())) slots *= 2;
+        m_slots.assign(slots, kEmpty);
     }
-    return false;
-}
+
+    Cell<N> CellOf(const Coords<N>& coords) const {
+        Cell<N> cell;
+        for (int k = 0; k < N; ++k)
+            cell[k] = static_cast<std::int64_t>(std::floor(coords[k] / m_width));
+        return cell;
+    }
+    double Width() const { return m_width; }
+
+    // The slot of the cell: the one holding it, or the empty one where it would go.
+    std::uint32_t& Slot(const Cell<N>& cell) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::int64_t c : cell) h = (h ^ static_cast<std::uint64_t>(c)) * 0xFF51AFD7ED558CCDull;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = (h ^ (h >> 29)) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t first = m_slots[slot];
+            if (first == kEmpty || CellOf(CoordsOf(m_points[static_cast<int>(first)])) == cell)
+                return m_slots[slot];
+        }
+    }
+    // Whether a point of the cell lies closer than tol to point i.
+    bool AnyCloser(const Cell<N>& cell, int i, double tol) {
+        for (std::uint32_t j = Slot(cell); j != kEmpty; j = m_next[j])
+            if (m_points[i].distanceTo(m_points[static_cast<int>(j)]) < tol) return true;
+        return false;
+    }
+    void Insert(const Cell<N>& cell, int i) {
+        std::uint32_t& first = Slot(cell);
+        m_next[static_cast<size_t>(i)] = first;
+        first = static_cast<std::uint32_t>(i);
+    }
+
+  private:
+    const AcArray<Point>& m_points;
+    double m_width;
+    std::vector<std::uint32_t> m_next;
+    std::vector<std::uint32_t> m_slots;
+};
 
 template <int N, class Point>
 std::vector<bool> HasCloserLater(const AcArray<Point>& points, double tol) {
@@ -75,30 +98,40 @@ std::vector<bool> HasCloserLater(const AcArray<Point>& points, double tol) {
         if (!IsFinite<N>(coords)) continue;
         for (double c : coords) largest = std::max(largest, std::abs(c));
     }
-    const double width = std::max(tol, largest * kLeastCellShare) * (1.0 + kCellMargin);
+    const double width = std::max(kTolerancesPerCell * tol, largest * kLeastCellShare);
+    CellTable<N, Point> table(points, width);
 
-    // Walking from the back, the grid holds exactly the later points; each cell keeps its
-    // points as a chain through `next`, the earliest first.
-    std::unordered_map<Cell<N>, int, CellHash<N>> firstInCell;
-    firstInCell.reserve(static_cast<size_t>(count));
-    std::vector<int> next(static_cast<size_t>(count), -1);
+    // Walking from the back, the table holds exactly the later points. A point looks into its
+    // own cell and into the neighbours on the sides it lies within the tolerance of.
     for (int i = count - 1; i >= 0; --i) {
         const Coords<N> coords = CoordsOf(points[i]);
         if (!IsFinite<N>(coords)) continue;
-        const Cell<N> cell = CellOf<N>(coords, width);
-        closer[static_cast<size_t>(i)] = AnyNeighbourCell<N>(cell, [&](const Cell<N>& near) {
-            const auto found = firstInCell.find(near);
-            if (found == firstInCell.end()) return false;
-            for (int j = found->second; j >= 0; j = next[static_cast<size_t>(j)]) {
-                if (points[i].distanceTo(points[j]) < tol) return true;
-            }
-            return false;
-        });
-        const auto [slot, isNew] = firstInCell.try_emplace(cell, i);
-        if (!isNew) {
-            next[static_cast<size_t>(i)] = slot->second;
-            slot->second = i;
+        const Cell<N> cell = table.CellOf(coords);
+        std::array<int, N> low{}, high{};
+        for (int k = 0; k < N; ++k) {
+            const double reach = tol + kSideSlack * (std::abs(coords[k]) + width);
+            const double fromLow = coords[k] - static_cast<double>(cell[k]) * width;
+            low[k] = fromLow < reach ? -1 : 0;
+            high[k] = width - fromLow < reach ? 1 : 0;
         }
+        bool found = false;
+        Cell<N> near = cell;
+        // Every combination of the offsets low..high on each axis.
+        const auto visit = [&](const auto& self, int axis) -> void {
+            if (found) return;
+            if (axis == N) {
+                found = table.AnyCloser(near, i, tol);
+                return;
+            }
+            for (int offset = low[axis]; offset <= high[axis]; ++offset) {
+                near[axis] = cell[axis] + offset;
+                self(self, axis + 1);
+            }
+            near[axis] = cell[axis];
+        };
+        visit(visit, 0);
+        closer[static_cast<size_t>(i)] = found;
+        table.Insert(cell, i);
     }
     return closer;
 }

@@ -1,11 +1,24 @@
 // Whether a point lies inside or outside a polyline: a box check on the extents, a check
 // against the outline itself, then the ray test.
+//
+// A polyline in the XY plane, with the point at its height, is read straight from its vertex
+// array: the first query makes one pass that gathers the extents, the nearest edge and the
+// first ray; an index (OutlineIndex) is built at the next query of the unchanged polyline and
+// kept with it. Any other polyline goes through the host's curve calls.
+
+#include <cmath>
+#include <limits>
 
 #include "editing/CurveParameters.h"
 #include "geometry/CVQGeoOpr.h"
 #include "geometry/OpenedPolyline.h"
+#include "geometry/OutlineIndex.h"
+#include "geometry/PlanarOutline.h"
 #include "geometry/RayCrossings.h"
+#include "geometry/RayScan.h"
 #include "host/db/core/AcDbExtents.h"
+#include "host/ge/AcGeContext.h"
+#include "support/cadbase/VqCommonGeometry.h"
 #include "support/projectdb/Timing.h"
 
 namespace {
@@ -21,11 +34,126 @@ bool OutsideBox(const AcGePoint3d& point, const AcDbExtents& box, double margin)
            point.y > hi.y + margin;
 }
 
+// What both tests ask of a planar outline before the ray test.
+struct OutlineFacts {
+    vqgeo::OutlineBox box;
+    // The distance to the nearest segment when it is at most the reach asked for.
+    double nearest;
+    // Ray 0, when it was scanned along with the rest.
+    std::optional<int> firstRay;
+    bool firstRayRejected;
+};
+
+class PlanarTest {
+  public:
+    PlanarTest(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outline,
+               const AcGePoint3d& point)
+        : m_outline(outline), m_x(point.x), m_y(point.y), m_index(IndexFor(polyline, outline)) {}
+
+    OutlineFacts Facts(double reach) {
+        if (m_index != nullptr)
+            return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
+        // The vertices' extents, then one pass for the arcs' extents, the nearest segment and
+        // ray 0 together.
+        vqgeo::BoxBuilder box(m_outline);
+        double nearest = std::numeric_limits<double>::infinity();
+        vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[0], Scratch());
+        // A segment within `reach` of the point comes within `reach` of the ray's line.
+        ray.VisitAll(
+            reach,
+            [&](size_t item) {
+                nearest = std::min(nearest,
+                                   vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
+            },
+            [&](size_t item) { box.AddArc(m_outline, item); });
+        const bool rejected = ray.Rejected();
+        return {box.Box(m_outline), nearest, ray.Crossings(), rejected};
+    }
+
+    // The crossings on the first ray that keeps clear of every vertex; empty when none does.
+    std::optional<int> ClearRayCrossings(const OutlineFacts& facts) {
+        if (facts.firstRay && !facts.firstRayRejected) return facts.firstRay;
+        for (int k = facts.firstRay ? 1 : 0; k < vqgeo::kRayDirections; ++k) {
+            vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[static_cast<size_t>(k)],
+                               Scratch());
+            if (m_index != nullptr && k < vqgeo::OutlineIndex::kIndexedRays) {
+                m_index->ForItemsNear(m_outline, k, m_x, m_y, vqgeo::kVertexClearance,
+                                      [&](size_t item) { ray.Visit(item); });
+            } else {
+                ray.VisitAll(
+                    -1.0, [](size_t) {}, [](size_t) {});
+            }
+            if (!ray.Rejected()) return ray.Crossings();
+        }
+        return std::nullopt;
+    }
+
+    // Within the library tolerance of the polyline's start or end point.
+    bool AtStartOrEnd() const {
+        const vqgeo::OutlineVertex& first = m_outline.vertices[0];
+        const vqgeo::OutlineVertex& last =
+            m_outline.closed ? first : m_outline.vertices[m_outline.count - 1];
+        return std::hypot(m_x - first.x, m_y - first.y) <= vqcommon::kLibraryTolerance ||
+               std::hypot(m_x - last.x, m_y - last.y) <= vqcommon::kLibraryTolerance;
+    }
+
+  private:
+    // The first query of an unchanged polyline leaves a mark; the next one builds the index.
+    class QueriedOnce : public vqdb::DerivedData {};
+
+    static vqgeo::OutlineIndex* IndexFor(const AcDbPolyline& polyline,
+                                         const vqgeo::PlanarOutline& outline) {
+        vqdb::DerivedData* kept = polyline.derivedData();
+        if (auto* index = dynamic_cast<vqgeo::OutlineIndex*>(kept)) return index;
+        if (dynamic_cast<QueriedOnce*>(kept) == nullptr) {
+            polyline.keepDerivedData(std::make_unique<QueriedOnce>());
+            return nullptr;
+        }
+        auto index = std::make_unique<vqgeo::OutlineIndex>(outline);
+        vqgeo::OutlineIndex* built = index.get();
+        polyline.keepDerivedData(std::move(index));
+        return built;
+    }
+
+    static vqgeo::RayScratch& Scratch() {
+        static thread_local vqgeo::RayScratch scratch;
+        return scratch;
+    }
+
+    const vqgeo::PlanarOutline& m_outline;
+    double m_x;
+    double m_y;
+    vqgeo::OutlineIndex* m_index;
+};
+
+int PlanarIsPtIn(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outline,
+                 const AcGePoint3d& point) {
+    PlanarTest test(polyline, outline, point);
+    const double onOutline = AcGeContext::gTol.equalPoint();
+    const OutlineFacts facts = test.Facts(onOutline);
+    if (facts.box.Outside(point.x, point.y, kInsideBoxMargin)) return 0;
+    if (test.AtStartOrEnd() || facts.nearest <= onOutline) return 0;
+    const std::optional<int> crossings = test.ClearRayCrossings(facts);
+    return crossings && *crossings % 2 == 1 ? 1 : 0;
+}
+
+int PlanarIsPtOut(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outline,
+                  const AcGePoint3d& point, double tol) {
+    PlanarTest test(polyline, outline, point);
+    const OutlineFacts facts = test.Facts(tol);
+    if (facts.box.Outside(point.x, point.y, tol)) return 1;
+    if (facts.nearest < tol) return 0;
+    const std::optional<int> crossings = test.ClearRayCrossings(facts);
+    return crossings && *crossings % 2 == 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int CVQGeoOpr::IsPtIn(const AcGePoint3d& point, const AcDbPolyline* polyline) {
     CTiming timing(L"CVQGeoOpr::IsPtIn", true, L"CVQGeoOpr");
     if (polyline == nullptr) return 0;
+    if (const auto outline = vqgeo::PlanarOutlineFor(*polyline, point))
+        return PlanarIsPtIn(*polyline, *outline, point);
     AcDbExtents box;
     if (polyline->getGeomExtents(box) != Acad::eOk) return 0;
     if (OutsideBox(point, box, kInsideBoxMargin)) return 0;
@@ -43,6 +171,8 @@ int CVQGeoOpr::IsPtIn(const AcGePoint3d& point, AcDbObjectId polylineId) {
 
 int CVQGeoOpr::IsPtOut(const AcGePoint3d& point, const AcDbPolyline* polyline, double tol) {
     if (polyline == nullptr) return 0;
+    if (const auto outline = vqgeo::PlanarOutlineFor(*polyline, point))
+        return PlanarIsPtOut(*polyline, *outline, point, tol);
     AcDbExtents box;
     if (polyline->getGeomExtents(box) != Acad::eOk) return 0;
     if (OutsideBox(point, box, tol)) return 1;

@@ -12,7 +12,8 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
     const int vertices = static_cast<int>(pl.numVerts());
     if (vertices == 0) return 0;
     const int segments = pl.isClosed() ? vertices : vertices - 1;
-    AcGePoint2dArray points;
+    AcGePoint2dArray points(vertices);
+    AcGePoint2dArray along;
     for (int i = 0; i < segments; ++i) {
         AcGePoint2d start;
         AcGePoint2d end;
@@ -24,7 +25,6 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
             points.append(start);
             continue;
         }
-        AcGePoint2dArray along;
         AcGeCircArc2d(start, end, bulge).getSamplePoints(samples, along);
         points.append(along);
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "support/cadbase/EdgesApart.h"
 #include "support/cadbase/MonotonePieces.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
@@ -25,26 +26,12 @@ class ChainRules {
     bool Meet(int i, int j) const {
         if (i == j) return false;
         if (i > j) std::swap(i, j);
-        const EdgeCurve& a = m_edges[static_cast<size_t>(i)];
-        const EdgeCurve& b = m_edges[static_cast<size_t>(j)];
-        const CommonPoints found = FindCommonPoints(a, b, kMeetTol);
         const int n = static_cast<int>(m_edges.size());
-        const bool followed = j == i + 1;
-        const bool wrapped = m_closed && i == 0 && j == n - 1;
-        for (int k = 0; k < found.count; ++k) {
-            const AcGePoint2d& p = found.points[k];
-            const bool atJoint = (followed && (Near(p, a.End()) || Near(p, b.Start()))) ||
-                                 (wrapped && (Near(p, b.End()) || Near(p, a.Start())));
-            if (!atJoint) return true;
-        }
-        return false;
+        return EdgesMeet(m_edges[static_cast<size_t>(i)], m_edges[static_cast<size_t>(j)],
+                         j == i + 1, m_closed && i == 0 && j == n - 1, m_jointTol);
     }
 
   private:
-    bool Near(const AcGePoint2d& p, const AcGePoint2d& q) const {
-        return vqcommon::IsSamePt(p, q, m_jointTol) != 0;
-    }
-
     const std::vector<EdgeCurve>& m_edges;
     bool m_closed;
     double m_jointTol;
@@ -207,6 +194,21 @@ bool HasFiniteEnds(const EdgeCurve& edge) {
 
 }  // namespace
 
+bool EdgesMeet(const EdgeCurve& a, const EdgeCurve& b, bool followed, bool wrapped,
+               double jointTol) {
+    const auto near = [jointTol](const AcGePoint2d& p, const AcGePoint2d& q) {
+        return vqcommon::IsSamePt(p, q, jointTol) != 0;
+    };
+    const CommonPoints found = FindCommonPoints(a, b, kMeetTol);
+    for (int k = 0; k < found.count; ++k) {
+        const AcGePoint2d& p = found.points[k];
+        const bool atJoint = (followed && (near(p, a.End()) || near(p, b.Start()))) ||
+                             (wrapped && (near(p, b.End()) || near(p, a.Start())));
+        if (!atJoint) return true;
+    }
+    return false;
+}
+
 bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol) {
     if (edges.size() < 2 || !std::all_of(edges.begin(), edges.end(), HasFiniteEnds)) return false;
     const ChainRules rules(edges, closed, jointTol);
@@ -214,6 +216,7 @@ bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double j
 }
 
 bool PolyMeetsItself(const PolyVertices& poly) {
+    if (EdgesShownApart(poly)) return false;
     std::vector<EdgeCurve> edges;
     edges.reserve(static_cast<size_t>(poly.EdgeCount()));
     for (int i = 0; i < poly.EdgeCount(); ++i) {

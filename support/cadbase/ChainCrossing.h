@@ -18,12 +18,19 @@
 
 namespace cadbase {
 
+// Whether edges a and b (a before b in the chain) meet where they must not: anywhere, or, for
+// neighbours, away from their joint: a's end and b's start when b follows a, b's end and
+// a's start when the chain wraps from b round to a.
+bool EdgesMeet(const EdgeCurve& a, const EdgeCurve& b, bool followed, bool wrapped,
+               double jointTol);
+
 // `edges` must hold no null edge. In a closed chain the last edge and the first are
 // neighbours too.
 bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double jointTol);
 
 // The same for the edges of a polyline, null edges skipped, with joints within the library
-// tolerance. An open polyline whose last vertex lies on its first is taken as a ring.
+// tolerance. An open polyline whose last vertex lies on its first is taken as a ring. Most
+// outlines are shown apart at once (EdgesShownApart); the sweep decides the others.
 bool PolyMeetsItself(const PolyVertices& poly);
 
 }  // namespace cadbase

@@ -5,16 +5,12 @@ namespace cadbase {
 PolyVertices ReadVertices(const AcDbPolyline& polyline) {
     PolyVertices poly;
     poly.closed = polyline.isClosed();
-    const unsigned int n = polyline.numVerts();
-    poly.points.setPhysicalLength(static_cast<int>(n));
-    poly.bulges.setPhysicalLength(static_cast<int>(n));
-    for (unsigned int i = 0; i < n; ++i) {
-        AcGePoint2d point;
-        double bulge = 0.0;
-        polyline.getPointAt(i, point);
-        polyline.getBulgeAt(i, bulge);
-        poly.points.append(point);
-        poly.bulges.append(bulge);
+    const std::vector<AcDbPolyline::Vertex>& vertices = polyline.vertices();
+    poly.points.setPhysicalLength(static_cast<int>(vertices.size()));
+    poly.bulges.setPhysicalLength(static_cast<int>(vertices.size()));
+    for (const AcDbPolyline::Vertex& vertex : vertices) {
+        poly.points.append(AcGePoint2d(vertex.x, vertex.y));
+        poly.bulges.append(vertex.bulge);
     }
     return poly;
 }

@@ -131,6 +131,35 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalk) {
     }
 }
 
+// Long lines of points as an outline's approximation gives them, at drawing and at site
+// scale: steps of a few millimetres, each joint given twice, now and then a point a little
+// less or more than the tolerance from an earlier one, and a line that comes back to points
+// it passed long before. Enough points for the cell table to grow and collide.
+TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkOnLongLines) {
+    std::mt19937 random(4409);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 8; ++round) {
+        const double tol = round % 2 == 0 ? 1e-6 : 1e-3;
+        const double origin = round % 4 < 2 ? 0.0 : 1e6;
+        AcGePoint2dArray line;
+        AcGePoint2d at(origin, origin);
+        for (int i = 0; i < 1500; ++i) {
+            at += AcGeVector2d(5.0 * unit(random) - 1.0, 5.0 * unit(random) - 2.5);
+            line.append(at);
+            if (i % 10 == 0) line.append(at);
+            if (i % 7 == 0) {
+                const double turn = 6.283185307179586 * unit(random);
+                line.append(at + AcGeVector2d(std::cos(turn), std::sin(turn)) * tol *
+                                     (0.5 + unit(random)));
+            }
+            if (i % 101 == 0) line.append(line[static_cast<int>(random() % line.length())]);
+        }
+        AcGePoint2dArray thinned = line;
+        VqFun::ent::MoveSamePoints(thinned, tol);
+        EXPECT_EQ(Coords(thinned), Coords(ReferenceMoveSamePoints(line, tol))) << "round " << round;
+    }
+}
+
 TEST_F(PointListsTest, RemovePointRemovesEveryPointCloserThanTheTolerance) {
     const AcGePoint3dArray points =
         Points3d({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {0, 0, 0}, {3, 0, 0}});

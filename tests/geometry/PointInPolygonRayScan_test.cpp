@@ -7,72 +7,16 @@
 #include <random>
 #include <vector>
 
-#include "editing/CurveParameters.h"
 #include "geometry/CVQGeoOpr.h"
-#include "host/db/core/AcDbExtents.h"
-#include "host/db/entities/AcDbXline.h"
-#include "support/cadbase/VqCommonGeometry.h"
+#include "tests/geometry/PlainPointTests.h"
 #include "tests/geometry/PolylineShapes.h"
 #include "tests/support/HostSession.h"
 
 namespace {
 
-// The plain ray test: the crossings ahead on the first ray none of whose crossings ahead
-// lies within 1.0 of a vertex, turning by 10 degrees, at most 35 rays.
-std::optional<int> PlainRayCount(const AcGePoint3d& point, const AcDbPolyline& polyline) {
-    AcGeVector3d direction(3, 7, 0);
-    for (int attempt = 0; attempt < 35; ++attempt) {
-        if (attempt > 0) {
-            direction.rotateBy(0.17453292519943295, AcGeVector3d::kZAxis);
-            direction.z = 0;
-        }
-        AcDbXline ray;
-        ray.setBasePoint(point);
-        ray.setUnitDir(direction);
-        AcGePoint3dArray crossings;
-        if (polyline.intersectWith(&ray, AcDb::kOnBothOperands, crossings) != Acad::eOk) {
-            crossings.removeAll();
-        }
-        int ahead = 0;
-        bool rejected = false;
-        for (const AcGePoint3d& q : crossings) {
-            if (vqcommon::CompareDbl((q - point).angleTo(direction), 0) != 0) continue;
-            ++ahead;
-            for (unsigned int i = 0; i < polyline.numVerts() && !rejected; ++i) {
-                AcGePoint3d vertex;
-                polyline.getPointAt(i, vertex);
-                rejected = q.distanceTo(vertex) < 1.0;
-            }
-            if (rejected) break;
-        }
-        if (!rejected) return ahead;
-    }
-    return std::nullopt;
-}
-
-bool OutsideBox(const AcGePoint3d& p, const AcDbPolyline& polyline, double margin) {
-    AcDbExtents box;
-    polyline.getGeomExtents(box);
-    return p.x < box.minPoint().x - margin || p.y < box.minPoint().y - margin ||
-           p.x > box.maxPoint().x + margin || p.y > box.maxPoint().y + margin;
-}
-
-// IsPtIn and IsPtOut on the plain ray test's `count`.
-int PlainIsPtIn(const AcGePoint3d& p, const AcDbPolyline& polyline, std::optional<int> count) {
-    if (OutsideBox(p, polyline, 2.0)) return 0;
-    double param = 0;
-    if (VqFun::ent::GetParamAtPoint(&polyline, p, param) == 1) return 0;
-    return count && *count % 2 == 1 ? 1 : 0;
-}
-
-int PlainIsPtOut(const AcGePoint3d& p, const AcDbPolyline& polyline, double tol,
-                 std::optional<int> count) {
-    if (OutsideBox(p, polyline, tol)) return 1;
-    AcGePoint3d closest;
-    polyline.getClosestPointTo(p, closest);
-    if (p.distanceTo(closest) < tol) return 0;
-    return count && *count % 2 == 0 ? 1 : 0;
-}
+using vqtest::PlainIsPtIn;
+using vqtest::PlainIsPtOut;
+using vqtest::PlainRayCount;
 
 class PointInPolygonRayScan : public vqtest::HostSession {};
 

@@ -170,6 +170,8 @@ void AcDbObject::assertReadEnabled() const {
     if (!isReadEnabled() && m_notifiers == 0) vqdb::NoteOpenStateViolation();
 }
 void AcDbObject::assertWriteEnabled(bool, bool) {
+    // Every change starts here: what was worked out from the object no longer holds.
+    m_derived.reset();
     if (!isWriteEnabled()) vqdb::NoteOpenStateViolation();
 }
 void AcDbObject::assertNotifyEnabled() const {
@@ -200,6 +202,7 @@ Acad::ErrorStatus vqdb::OpenObject(AcDbObject*& object, AcDbObjectId id, AcRxCla
             if (target->m_writeOpen) return Acad::eWasOpenForWrite;
             if (target->m_readers > 0) return Acad::eWasOpenForRead;
             target->m_writeOpen = true;
+            target->m_derived.reset();
             break;
         case AcDb::kForNotify:
             if (target->m_notifiers == 255) return Acad::eAtMaxReaders;
@@ -237,6 +240,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     if (m_readers > 1) return Acad::eWasOpenForRead;
     m_readers = 0;
     m_writeOpen = true;
+    m_derived.reset();
     return Acad::eOk;
 }
 

@@ -21,6 +21,12 @@ class AcDbDxfFiler;
 namespace vqdb {
 struct ObjectExtras;
 struct ObjectAccess;
+// Data that users of an object work out from it and keep with it (an index of a polyline's
+// edges, say): dropped whenever the object is opened for write or changed.
+class DerivedData {
+  public:
+    virtual ~DerivedData() = default;
+};
 Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcRxClass* wanted,
                              AcDb::OpenMode mode, bool openErased);
 }  // namespace vqdb
@@ -60,6 +66,13 @@ class AcDbObject : public AcGiDrawable {
     void assertReadEnabled() const;
     void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
     void assertNotifyEnabled() const;
+
+    // The data kept with the object by keepDerivedData, null when none is kept or the object
+    // was opened for write or changed since.
+    vqdb::DerivedData* derivedData() const { return m_derived.get(); }
+    void keepDerivedData(std::unique_ptr<vqdb::DerivedData> data) const {
+        m_derived = std::move(data);
+    }
 
     // Extended data. xData gives a new copy (caller frees it with acutRelRb) of one
     // application's items starting with its 1001 item, or of every application's for a
@@ -130,6 +143,7 @@ class AcDbObject : public AcGiDrawable {
     vqdb::ObjectStub* m_stub = nullptr;
     AcDbObjectId m_ownerId;
     std::unique_ptr<vqdb::ObjectExtras> m_extras;
+    mutable std::unique_ptr<vqdb::DerivedData> m_derived;
     std::uint16_t m_readers = 0;
     std::uint8_t m_notifiers = 0;
     bool m_writeOpen = false;

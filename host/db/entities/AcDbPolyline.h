@@ -26,11 +26,23 @@ class AcDbPolyline : public vqdb::PathCurve<AcDbPolyline> {
     ACRX_DECLARE_MEMBERS(AcDbPolyline);
     enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
 
+    // A vertex in the polyline's own plane with the bulge of the segment that starts there.
+    struct Vertex {
+        double x;
+        double y;
+        double bulge;
+    };
+
     AcDbPolyline() = default;
     // Room for this many vertices.
     explicit AcDbPolyline(unsigned int numVerts);
 
     unsigned int numVerts() const;
+    // Every vertex in order, for passes over all of them without a call per vertex.
+    const std::vector<Vertex>& vertices() const {
+        assertReadEnabled();
+        return m_vertices;
+    }
     // Inserts before vertex `index` (index = numVerts() appends). A negative width means
     // none given: the vertex gets 0.
     Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
@@ -97,11 +109,6 @@ class AcDbPolyline : public vqdb::PathCurve<AcDbPolyline> {
     vqdb::CurvePath curvePath(bool extend) const;
 
   private:
-    struct Vertex {
-        double x;
-        double y;
-        double bulge;
-    };
     struct Widths {
         double start;
         double end;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "PolyCases.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/ChainCrossing.h"
+#include "support/cadbase/EdgesApart.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace {
@@ -125,6 +127,77 @@ TEST(SelfIntersect, TouchesTheSweepCouldMiss) {
         EXPECT_EQ(cadbase::PolyMeetsItself(c.poly), c.meets) << c.name;
         EXPECT_EQ(PairwiseMeets(c.poly), c.meets) << c.name;
     }
+}
+
+// Larger outlines, most of them simple, where the quick proof is tried before the sweep:
+// stars with arcs, runs on one line or nearly, edges that fold back, at drawing and site
+// scale, some with a vertex pulled to another one less or more than the tolerance away,
+// some open and ending on their start.
+TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
+    std::mt19937 random(7719);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double gaps[] = {0.0, 0.5e-6, 1.5e-6, 3e-6, 1e-3};
+    const double offLine[] = {0.0, 1e-7, 1e-6, 2.5e-6, 1e-4, -3e-6};
+    int proven = 0, meeting = 0;
+    for (int round = 0; round < 120; ++round) {
+        const double origin = round % 3 == 0 ? 1e6 : 0.0;
+        const int corners = 40 + static_cast<int>(random() % 160);
+        PolyVertices poly;
+        poly.closed = round % 5 != 0;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 6.283185307179586 * (i + 0.5 * unit(random)) / corners;
+            const double radius = 500.0 + 300.0 * unit(random);
+            const AcGePoint2d at(origin + radius * std::cos(angle),
+                                 origin + radius * std::sin(angle));
+            const double bulge = random() % 4 == 0 ? 0.4 * unit(random) - 0.2 : 0.0;
+            if (i > 0 && bulge == 0.0 && random() % 5 == 0) {
+                // A run up to this corner through a point on its line or just off it, on
+                // either side of the tolerance.
+                const AcGePoint2d from = poly.points.last();
+                const AcGeVector2d off = (at - from).perpVector().normal();
+                poly.points.append(from + (at - from) * 0.45 + off * offLine[random() % 6]);
+                poly.bulges.append(0.0);
+            }
+            if (round % 6 == 2 && i == corners / 3) {
+                // An edge that folds back over the one before.
+                const AcGePoint2d from = poly.points.last();
+                poly.points.append(from + (at - from) * 0.5);
+                poly.bulges.append(0.0);
+                poly.points.append(from + (at - from) * 0.3);
+                poly.bulges.append(0.0);
+            }
+            poly.points.append(at);
+            poly.bulges.append(bulge);
+        }
+        if (!poly.closed && round % 10 == 5) {
+            // The last edge folds back over the one before: only neighbours meet.
+            const AcGePoint2d from = poly.points[poly.points.length() - 2];
+            const AcGePoint2d at = poly.points.last();
+            poly.bulges[poly.bulges.length() - 2] = 0.0;
+            poly.points.append(from + (at - from) * 0.3);
+            poly.bulges.append(0.0);
+        }
+        if (!poly.closed && round % 2 == 0) {
+            poly.points.append(poly.points.first());
+            poly.bulges.append(0.0);
+        }
+        if (round % 4 == 1) {
+            // A vertex pulled next to one far along the outline.
+            const int count = poly.points.length();
+            const int to = static_cast<int>(random() % count);
+            const int from = (to + count / 2) % count;
+            poly.points[from] = poly.points[to] + AcGeVector2d(gaps[round % 5], 0.0);
+        }
+        const bool expected = PairwiseMeets(poly);
+        const bool shownApart = cadbase::EdgesShownApart(poly);
+        EXPECT_FALSE(shownApart && expected) << "round " << round;
+        EXPECT_EQ(cadbase::PolyMeetsItself(poly), expected) << "round " << round;
+        proven += shownApart ? 1 : 0;
+        meeting += expected ? 1 : 0;
+    }
+    // The proof went through often, and outlines that meet themselves were among the rounds.
+    EXPECT_GT(proven, 30);
+    EXPECT_GT(meeting, 10);
 }
 
 }  // namespace
