@@ -150,15 +150,15 @@ class Checker {
         return std::fabs(Distance(p, s.centre) - radius);
     }
 
-    // The result edge lies on the offset of input edge i (and runs its way with
-    // kSameDirection); the deviation is written when it does.
-    bool OnOffsetOf(const CheckEdge& r, size_t i, double& deviation) const {
+    // The result edge lies on the offset of input edge i, and runs its way when `directed`;
+    // the deviation is written when it lies there.
+    bool OnOffsetOf(const CheckEdge& r, size_t i, bool directed, double& deviation) const {
         const CheckEdge& s = m_input[i];
         if (r.isArc() != s.isArc()) return false;
         deviation = std::max(
             {OffsetDeviation(r.a, i), OffsetDeviation(r.b, i), OffsetDeviation(r.middle(), i)});
         if (!(deviation <= m_report.tolerance)) return false;
-        return (m_case.flags & kSameDirection) == 0 || RunsAs(r, s);
+        return !directed || RunsAs(r, s);
     }
 
     // The result edge runs the way of its source: a line in its direction, an arc with its
@@ -176,47 +176,54 @@ class Checker {
         return !WithinSweep(r, opposite);
     }
 
-    std::string DirectionWords() const {
-        return (m_case.flags & kSameDirection) != 0 ? ", or runs against it" : "";
+    // The source of result edge k: the given one, or the first input edge from `next` on
+    // whose offset it lies (and runs its way when `directed`); -1 for none.
+    int SourceOf(size_t k, size_t next, bool directed, double& deviation) const {
+        if (!m_case.sources.empty()) {
+            const int source = m_case.sources[m_resultIndex[k]];
+            if (source < 0 || static_cast<size_t>(source) >= m_input.size()) return -1;
+            return OnOffsetOf(m_result[k], static_cast<size_t>(source), directed, deviation)
+                       ? source
+                       : -1;
+        }
+        for (size_t j = 0; j < m_input.size(); ++j) {
+            const size_t i = (next + j) % m_input.size();
+            if (OnOffsetOf(m_result[k], i, directed, deviation)) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     bool matchSources() {
+        const bool directed = (m_case.flags & kSameDirection) != 0;
         size_t next = 0;  // sources run along the input: the search starts at the last one
         for (size_t k = 0; k < m_result.size(); ++k) {
             const CheckEdge& r = m_result[k];
-            const size_t edge = m_resultIndex[k];
-            double deviation = 0.0;
-            bool matched = false;
-            if (!m_case.sources.empty()) {
-                const int source = m_case.sources[edge];
-                if (source >= 0 && static_cast<size_t>(source) < m_input.size()) {
-                    matched = OnOffsetOf(r, static_cast<size_t>(source), deviation);
-                    if (!matched) {
-                        return fail("result edge " + std::to_string(edge) +
-                                    " does not lie on the offset of its source edge " +
-                                    std::to_string(source) + DirectionWords());
-                    }
-                } else if (source != -1) {
-                    return fail("result edge " + std::to_string(edge) + " has no source edge " +
-                                std::to_string(source));
-                }
-            } else {
-                for (size_t j = 0; j < m_input.size() && !matched; ++j) {
-                    const size_t i = (next + j) % m_input.size();
-                    if (OnOffsetOf(r, i, deviation)) {
-                        matched = true;
-                        next = i;
-                    }
-                }
+            const std::string edge = "result edge " + std::to_string(m_resultIndex[k]);
+            if (!m_case.sources.empty() && m_case.sources[m_resultIndex[k]] < -1) {
+                return fail(edge + " has no source edge " +
+                            std::to_string(m_case.sources[m_resultIndex[k]]));
             }
-            if (matched) {
+            const bool connector =
+                !m_case.sources.empty() && m_case.sources[m_resultIndex[k]] == -1;
+            double deviation = 0.0;
+            const int source = connector ? -1 : SourceOf(k, next, directed, deviation);
+            if (source >= 0) {
                 m_report.worstDeviation = std::max(m_report.worstDeviation, deviation);
+                next = static_cast<size_t>(source);
                 continue;
             }
+            if (directed && !connector) {
+                const int placed = SourceOf(k, next, false, deviation);
+                if (placed >= 0) {
+                    m_report.turnedRound = true;
+                    return fail(edge + " runs against its source edge " + std::to_string(placed));
+                }
+            }
             if ((m_case.flags & kConnectorsAllowed) == 0 || r.isArc()) {
-                return fail("result edge " + std::to_string(edge) + " from " +
-                            PointText(r.a, m_origin) + " lies on the offset of no input edge" +
-                            DirectionWords());
+                return fail(edge + " from " + PointText(r.a, m_origin) +
+                            (m_case.sources.empty()
+                                 ? " lies on the offset of no input edge"
+                                 : " does not lie on the offset of its source edge"));
             }
         }
         return true;

@@ -62,6 +62,10 @@ struct OffsetCheckReport {
     // kNoClearance).
     double clearance = 0.0;
 
+    // With kSameDirection: the fault is a result edge that lies on its source's offset but
+    // runs against it, as where the move turned an edge round.
+    bool turnedRound = false;
+
     bool sound() const { return fault.empty(); }
 };
 
