@@ -78,6 +78,9 @@ class AcGeCircArc2d : public AcGeCurve2d {
     void getInterval(double& startParam, double& endParam) const override;
 
   private:
+    // The size of the numbers a crossing with this circle is computed from: its centre's
+    // coordinates and its radius.
+    double reach() const;
     void makeDegenerate(const AcGePoint2d& at);
     AcGePoint2d pointAtAngle(double angle) const;
     // The angle of `v` from the reference vector, in [0, 2π).

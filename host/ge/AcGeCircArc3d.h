@@ -72,6 +72,9 @@ class AcGeCircArc3d : public AcGeCurve3d {
     void getInterval(double& startParam, double& endParam) const override;
 
   private:
+    // The size of the numbers a crossing with this circle is computed from: its centre's
+    // coordinates and its radius.
+    double reach() const;
     void setFrame(const AcGePoint3d& centre, const AcGeVector3d& normal,
                   const AcGeVector3d& refVec);
     // Coordinates in the arc's frame: x along refVec, y along normal × refVec, z along normal.
