@@ -166,6 +166,13 @@ int Generate(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, b
         !ClearOfDropped(edges, moved, distances, collapsed, closed)) {
         return 0;
     }
+    // Edges whose corners met have no length left, whether they go or stay: a ring needs
+    // two edges of some length, a chain one.
+    int lasting = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!vqcommon::Compare(corners[i], corners[closed ? (i + 1) % n : i + 1])) ++lasting;
+    }
+    if (lasting < (closed ? 2 : 1)) return 0;
     WriteKept(moved, entries, closed, output);
     if (closed) map = entries;
     return 1;
