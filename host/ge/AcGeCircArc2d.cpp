@@ -207,8 +207,6 @@ double AcGeCircArc2d::paramOf(const AcGePoint2d& point, const AcGeTol& tol) cons
     return m_clockwise ? m_startAng + endAng() - param : param;
 }
 
-double AcGeCircArc2d::reach() const { return gemath::maxAbs(m_centre.x, m_centre.y) + m_radius; }
-
 bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& n, AcGePoint2d& p1,
                                   AcGePoint2d& p2, const AcGeTol& tol) const {
     n = 0;

@@ -156,10 +156,6 @@ void AcGeCircArc3d::crossInPlane(const AcGePoint3d& point, const AcGeVector3d& d
     }
 }
 
-double AcGeCircArc3d::reach() const {
-    return gemath::maxAbs(m_centre.x, m_centre.y, m_centre.z) + m_arc.radius();
-}
-
 bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& n, AcGePoint3d& p1,
                                   AcGePoint3d& p2, const AcGeTol& tol) const {
     n = 0;

@@ -40,7 +40,24 @@ bool IsSteep(double crossSquared, double lengths1Squared, double lengths2Squared
     return crossSquared >= kSteepSine * kSteepSine * lengths1Squared * lengths2Squared;
 }
 
+bool SineAtMost(double crossSquared, double lengths1Squared, double lengths2Squared, double sine) {
+    return !(crossSquared > sine * sine * lengths1Squared * lengths2Squared);
+}
+
 }  // namespace
+
+bool AreParallel(const AcGeVector2d& direction1, const AcGeVector2d& direction2,
+                 const AcGeTol& tol) {
+    const double cross = direction1.x * direction2.y - direction1.y * direction2.x;
+    return SineAtMost(cross * cross, direction1.lengthSqrd(), direction2.lengthSqrd(),
+                      tol.equalVector());
+}
+
+bool AreParallel(const AcGeVector3d& direction1, const AcGeVector3d& direction2,
+                 const AcGeTol& tol) {
+    return SineAtMost(direction1.crossProduct(direction2).lengthSqrd(), direction1.lengthSqrd(),
+                      direction2.lengthSqrd(), tol.equalVector());
+}
 
 LineCrossing CrossLines(const AcGePoint2d& base1, const AcGeVector2d& direction1,
                         const AcGePoint2d& base2, const AcGeVector2d& direction2) {
