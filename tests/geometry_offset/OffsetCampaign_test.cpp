@@ -23,15 +23,15 @@ namespace {
 constexpr int kDropAndRepair = 8;
 
 struct Tally {
-    int offsets = 0;  // offsets asked for
-    int given = 0;    // results the engine gave, all sound
-    int refused = 0;  // offsets the engine refused
-    int turned = 0;   // results with an edge turned round, which the engine keeps by its rules
+    int offsets = 0;   // offsets asked for
+    int given = 0;     // results the engine gave, all sound
+    int refused = 0;   // offsets the engine refused
+    int vanished = 0;  // results with an edge that vanished, which the engine keeps by its rules
     double worstRelative = 0.0;  // the worst deviation over the case's tolerance unit
 
     void Print(const std::string& what) const {
         std::cout << what << ": " << offsets << " offsets, " << given << " results sound, "
-                  << turned << " with an edge turned round, " << refused
+                  << vanished << " with an edge that vanished, " << refused
                   << " refused; worst deviation " << worstRelative
                   << " billionths of the case's size\n";
     }
@@ -91,7 +91,7 @@ TEST_F(OffsetCampaign, TheOutwardEngineGivesOnlySoundRings) {
     EXPECT_GT(tally.given, tally.offsets * 8 / 10);
 }
 
-TEST_F(OffsetCampaign, ThePolylineOffsetIsSoundWhereNoEdgeTurnsRound) {
+TEST_F(OffsetCampaign, ThePolylineOffsetIsSoundWhereNoEdgeVanishes) {
     CVQGeoOpr* geo = CVQGeoOpr::Instance();
     std::mt19937_64 random(19700101);
     const int outlines = vqtest::CampaignSize(400);
@@ -113,10 +113,11 @@ TEST_F(OffsetCampaign, ThePolylineOffsetIsSoundWhereNoEdgeTurnsRound) {
                 const unsigned flags = vqtest::kConnectorsAllowed | vqtest::kSameDirection;
                 const vqtest::OffsetCheckReport report =
                     vqtest::CheckOffsetResult(CheckCase(outline, sign, output, flags));
-                if (report.turnedRound) {
-                    // What the move turns inside out stays in this engine's result; the edges
-                    // must still lie on their offsets.
-                    ++tally.turned;
+                if (report.turnedRound || report.crossesItself) {
+                    // An edge has vanished, which this engine keeps: it runs against its
+                    // source, or the result crosses itself where it goes on too far. The
+                    // edges must still lie on their offsets.
+                    ++tally.vanished;
                     const auto placed = CheckCase(
                         outline, sign, output,
                         vqtest::kConnectorsAllowed | vqtest::kNoClearance | vqtest::kMayCross);

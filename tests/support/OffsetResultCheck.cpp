@@ -249,6 +249,7 @@ class Checker {
             const CheckPoint t = e.endTangent();
             const CheckPoint u = f.startTangent();
             if (n > 1 && Dot(t, u) < -1.0 + 1e-12) {
+                m_report.crossesItself = true;
                 return fail("the result turns straight back at " + PointText(f.a, m_origin));
             }
         }
@@ -260,6 +261,7 @@ class Checker {
                     return Distance(p, v) <= m_joinTolerance;
                 };
                 if (std::any_of(shared.begin(), shared.end(), isShared)) continue;
+                m_report.crossesItself = true;
                 fail("result edges " + std::to_string(m_resultIndex[k]) + " and " +
                      std::to_string(m_resultIndex[l]) + " cross at " + PointText(p, m_origin));
                 return;

@@ -65,6 +65,8 @@ struct OffsetCheckReport {
     // With kSameDirection: the fault is a result edge that lies on its source's offset but
     // runs against it, as where the move turned an edge round.
     bool turnedRound = false;
+    // The fault is that the result crosses or touches itself.
+    bool crossesItself = false;
 
     bool sound() const { return fault.empty(); }
 };
