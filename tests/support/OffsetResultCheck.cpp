@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 
 #include "host/db/entities/AcDbPolyline.h"
 #include "tests/support/CheckEdges.h"
@@ -20,6 +22,8 @@ constexpr double kRelativeTolerance = 1e-9;
 // Neighbouring edges meet at their shared vertex; crossings this close to it (relative to
 // the case's size) are that meeting, seen through the rounding of tangent joins.
 constexpr double kRelativeJoin = 1e-6;
+// An edge whose box covers more cells of the search grid than this is met by every edge.
+constexpr double kMostCellsOfAnEdge = 64.0;
 
 struct Box {
     double x0, y0, x1, y1;
@@ -43,34 +47,71 @@ Box BoxOf(const CheckEdge& e) {
 }
 
 // Calls `visit(i, j)` for every edge i of `first` and j of `second` whose boxes come within
-// `margin`; with `second` null, for every pair i < j of `first`.
+// `margin` of each other; with `second` null, for every pair i < j of `first`. The edges of
+// `second` (or `first`) are filed in a grid of square cells about as large as their boxes and the
+// margin, so that each edge meets only the edges of the cells about it.
 void VisitNearPairs(const std::vector<CheckEdge>& first, const std::vector<CheckEdge>* second,
                     double margin, const std::function<void(size_t, size_t)>& visit) {
-    struct Entry {
-        Box box;
-        size_t index;
-        bool inFirst;
-    };
-    std::vector<Entry> entries;
-    for (size_t i = 0; i < first.size(); ++i) entries.push_back({BoxOf(first[i]), i, true});
-    if (second != nullptr) {
-        for (size_t j = 0; j < second->size(); ++j) {
-            entries.push_back({BoxOf((*second)[j]), j, false});
-        }
+    const std::vector<CheckEdge>& filed = second != nullptr ? *second : first;
+    if (filed.empty()) return;
+    std::vector<Box> boxes;
+    double extent = 0.0;
+    for (const CheckEdge& e : filed) {
+        boxes.push_back(BoxOf(e));
+        extent += std::max(boxes.back().x1 - boxes.back().x0, boxes.back().y1 - boxes.back().y0);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& p, const Entry& q) { return p.box.x0 < q.box.x0; });
-    for (size_t k = 0; k < entries.size(); ++k) {
-        const Entry& p = entries[k];
-        for (size_t l = k + 1; l < entries.size() && entries[l].box.x0 <= p.box.x1 + margin; ++l) {
-            const Entry& q = entries[l];
-            if (q.box.y0 > p.box.y1 + margin || p.box.y0 > q.box.y1 + margin) continue;
-            if (second == nullptr) {
-                visit(std::min(p.index, q.index), std::max(p.index, q.index));
-            } else if (p.inFirst != q.inFirst) {
-                visit(p.inFirst ? p.index : q.index, p.inFirst ? q.index : p.index);
-            }
+    const double cell = std::max({extent / static_cast<double>(filed.size()), margin, 1e-9});
+    const auto column = [&](double v) { return static_cast<long long>(std::floor(v / cell)); };
+    std::unordered_map<long long, std::vector<size_t>> grid;
+    const auto key = [](long long x, long long y) { return x * 73856093LL ^ y * 19349663LL; };
+    const auto cellsOf = [&](const Box& box, double grow, const auto& each) {
+        for (long long x = column(box.x0 - grow); x <= column(box.x1 + grow); ++x) {
+            for (long long y = column(box.y0 - grow); y <= column(box.y1 + grow); ++y) each(x, y);
         }
+    };
+    // Edges far longer than most (a merged straight run) would fill too many cells: they are
+    // met by every edge instead.
+    const auto cellCount = [&](const Box& box) {
+        return static_cast<double>(column(box.x1) - column(box.x0) + 1) *
+               static_cast<double>(column(box.y1) - column(box.y0) + 1);
+    };
+    std::vector<size_t> large;
+    std::vector<bool> isLarge(filed.size(), false);
+    for (size_t j = 0; j < filed.size(); ++j) {
+        if (cellCount(boxes[j]) > kMostCellsOfAnEdge) {
+            large.push_back(j);
+            isLarge[j] = true;
+            continue;
+        }
+        cellsOf(boxes[j], 0.0, [&](long long x, long long y) { grid[key(x, y)].push_back(j); });
+    }
+    std::vector<size_t> seen(filed.size(), SIZE_MAX);
+    for (size_t i = 0; i < first.size(); ++i) {
+        const Box box = second != nullptr ? BoxOf(first[i]) : boxes[i];
+        // Within one list each pair once: from the lower index, or from the small edge of a
+        // small and a large one.
+        const auto meet = [&](size_t j) {
+            if (seen[j] == i) return;
+            if (second == nullptr && !(j > i || (isLarge[j] && !isLarge[i]))) return;
+            seen[j] = i;
+            const Box& other = boxes[j];
+            const double dx = std::max({0.0, other.x0 - box.x1, box.x0 - other.x1});
+            const double dy = std::max({0.0, other.y0 - box.y1, box.y0 - other.y1});
+            if (dx * dx + dy * dy > margin * margin) return;
+            if (second != nullptr) {
+                visit(i, j);
+            } else {
+                visit(std::min(i, j), std::max(i, j));
+            }
+        };
+        for (size_t j : large) meet(j);
+        // A large edge of the list itself is met from the others.
+        if (second == nullptr && isLarge[i]) continue;
+        cellsOf(box, margin, [&](long long x, long long y) {
+            const auto found = grid.find(key(x, y));
+            if (found == grid.end()) return;
+            for (size_t j : found->second) meet(j);
+        });
     }
 }
 
