@@ -3,7 +3,6 @@
 // edge it comes from.
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
@@ -140,15 +139,16 @@ AcGeIntArray Identity(int n) {
     return map;
 }
 
-// The corner of two moved edges, as the geometry operations find it.
-using EdgeCorner = std::function<bool(const CGeBorder& edge, const CGeBorder& previous,
-                                      const AcGePoint2d& reference, AcGePoint2d& corner)>;
+// The geometry operations' corner search of two moved edges (GetIntersection).
+using CornerSearch = int (CVQGeoOpr::*)(const CGeBorder& edge, const CGeBorder& previous,
+                                        AcGePoint2d& corner, AcGePoint2d reference);
 
 // Moves the edges of a ring (to their right, outwards when it runs counter-clockwise) or of
 // an open chain (to their left), finds their corners, re-trims them and writes the kept ones
 // into the output; the index map of a ring traces each output edge to its input edge.
 int Generate(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, bool closed,
-             int mode, const EdgeCorner& edgeCorner, AcDbPolyline& output, AcGeIntArray& map) {
+             int mode, CVQGeoOpr& geo, CornerSearch cornerOf, AcDbPolyline& output,
+             AcGeIntArray& map) {
     const int n = edges.GetSize();
     if (n == 0 || distances.length() < n) return 0;
     CArray<CGeBorder> moved = edges;
@@ -156,7 +156,7 @@ int Generate(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, b
     if (!MoveAll(moved, distances, closed ? 1.0 : -1.0, collapsed)) return 0;
     const vqgeo::CornerFinder meet = [&](int i, int previous, const AcGePoint2d& reference,
                                          AcGePoint2d& corner) {
-        return edgeCorner(moved[i], moved[previous], reference, corner);
+        return (geo.*cornerOf)(moved[i], moved[previous], corner, reference) != 0;
     };
     AcGePoint2dArray corners;
     if (!vqgeo::FindCorners(edges, moved, distances, closed, mode != 0, meet, collapsed, corners))
@@ -243,26 +243,14 @@ int CVQGeoOpr::GetIntersection(const CGeBorder& edge, const CGeBorder& previous,
 
 int CVQGeoOpr::GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
                                   AcDbPolyline& output, AcGeIntArray& map, int mode) {
-    return Generate(
-        edges, distances, true, mode,
-        [this](const CGeBorder& edge, const CGeBorder& previous, const AcGePoint2d& reference,
-               AcGePoint2d& corner) {
-            return GetIntersection(edge, previous, corner, reference) != 0;
-        },
-        output, map);
+    return Generate(edges, distances, true, mode, *this, &CVQGeoOpr::GetIntersection, output, map);
 }
 
 int CVQGeoOpr::GeneratePoly_NotClose(const CArray<CGeBorder>& edges,
                                      const AcGeDoubleArray& distances, AcDbPolyline& output,
                                      int mode) {
     AcGeIntArray map;
-    return Generate(
-        edges, distances, false, mode,
-        [this](const CGeBorder& edge, const CGeBorder& previous, const AcGePoint2d& reference,
-               AcGePoint2d& corner) {
-            return GetIntersection(edge, previous, corner, reference) != 0;
-        },
-        output, map);
+    return Generate(edges, distances, false, mode, *this, &CVQGeoOpr::GetIntersection, output, map);
 }
 
 int CVQGeoOpr::MovePolyOut_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
