@@ -80,13 +80,10 @@ void DroppedCornersFollow(const std::vector<bool>& dropped, bool closed,
     // Backwards from a kept edge (or the end of the chain), so that every run of dropped
     // edges sees its follower.
     int start = n - 1;
-    AcGePoint2d follower = corners[n - 1];
     if (closed) {
         while (dropped[start]) --start;
-        follower = corners[start];
-    } else {
-        follower = corners[n];
     }
+    AcGePoint2d follower = closed ? corners[start] : corners[n];
     for (int j = 0; j < n; ++j) {
         const int i = ((start - j) % n + n) % n;
         if (dropped[i]) {
