@@ -25,7 +25,7 @@
 
 namespace vqtest {
 
-// What an engine may do beyond the plain rules.
+// What an engine may do beyond the plain rules, or must do besides them.
 enum OffsetCheckFlags : unsigned {
     // Straight result edges that lie on no source edge's offset are connectors between
     // moved edges; they are held to the clearance and simplicity rules only.
