@@ -1,5 +1,5 @@
-// The outward engine on a 32-tooth gear at site coordinates, its teeth sampled into short
-// straight edges, offset outwards by 1 % of its radius: at every concave corner, where a
+// The outward engine on a 32-tooth gear at site coordinates, its teeth sampled into straight
+// edges of about 6 mm, offset outwards by 1 % of its radius: at every concave corner, where a
 // tooth's flank meets the root, the move turns a run of the root's short edges round. They
 // must all go, and the result must be a sound offset. Gears of more vertices run with
 // VQ_CAMPAIGN_SCALE.
@@ -50,8 +50,9 @@ std::vector<PolyVertex> Gear(double cx, double cy, double radius, int vertices) 
 class GearOffset : public vqtest::HostSession {};
 
 TEST_F(GearOffset, ReversedRootEdgesAtEveryConcaveCornerGo) {
-    const double radius = 1e4;
+    // Edges of about 6 mm whatever the size: 10^4 vertices about a radius of 10 m.
     const int vertices = 10000 * vqtest::CampaignSize(1);
+    const double radius = vertices;
     const std::vector<PolyVertex> gear = Gear(3e5, -7e5, radius, vertices);
     const auto input = vqtest::MakePolyline(gear, true);
     const std::vector<double> distances(gear.size(), radius / 100.0);
