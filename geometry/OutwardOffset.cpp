@@ -2,10 +2,11 @@
 // re-trimmed between the corners it makes with its neighbours, and traced back to the input
 // edge it comes from.
 
-#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
+#include "geometry/OutwardOffsetCorners.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/cadbase/AreaOpr.h"
 #include "support/cadbase/VqCommonGeometry.h"
@@ -61,40 +62,15 @@ bool MoveAll(CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, double 
     return true;
 }
 
-int KeptCount(const std::vector<bool>& collapsed) {
-    return static_cast<int>(std::count(collapsed.begin(), collapsed.end(), false));
-}
-
-// Collapsed edges take the corner of the next kept edge, so that their two corners meet;
-// `last` is the corner after the last edge of an open chain (none on a ring).
-void CollapsedCornersFollow(const std::vector<bool>& collapsed, AcGePoint2dArray& corners,
-                            const AcGePoint2d* last) {
-    const int n = static_cast<int>(collapsed.size());
-    // Backwards from a kept edge, so that every run of collapsed edges sees its follower.
-    int start = n - 1;
-    if (last == nullptr) {
-        while (collapsed[start]) --start;  // some edge is kept
-    }
-    AcGePoint2d follower = last != nullptr ? *last : corners[start];
-    for (int j = 0; j < n; ++j) {
-        const int i = ((start - j) % n + n) % n;
-        if (collapsed[i]) {
-            corners[i] = follower;
-        } else {
-            follower = corners[i];
-        }
-    }
-}
-
 // Re-trims edge i from corner i to the next corner (corner 0 after the last on a ring). An
 // edge whose corners meet has collapsed: in mode 0 it becomes a straight edge of length 0,
 // in any other mode its map entry is marked.
 bool TrimBetweenCorners(CArray<CGeBorder>& edges, const AcGePoint2dArray& corners,
-                        AcGeIntArray& map, int mode) {
+                        AcGeIntArray& map, int mode, bool closed) {
     const int n = edges.GetSize();
     for (int i = 0; i < n; ++i) {
         const AcGePoint2d& from = corners[i];
-        const AcGePoint2d& to = corners[(i + 1) % corners.length()];
+        const AcGePoint2d& to = corners[closed ? (i + 1) % n : i + 1];
         CGeBorder& edge = edges[i];
         if (vqcommon::Compare(from, to)) {
             if (mode != 0) {
@@ -130,6 +106,90 @@ void WriteKept(const CArray<CGeBorder>& edges, AcGeIntArray& map, bool closed,
     output.setClosed(closed);
 }
 
+// The re-trimmed neighbours of every dropped edge keep the smaller of their distances from
+// its end points: joined across what the move left out, they must not pass over it.
+bool ClearOfDropped(const CArray<CGeBorder>& input, const CArray<CGeBorder>& trimmed,
+                    const AcGeDoubleArray& distances, const std::vector<bool>& dropped,
+                    bool closed) {
+    const int n = input.GetSize();
+    for (int j = 0; j < n; ++j) {
+        if (!dropped[j]) continue;
+        for (const int step : {-1, 1}) {
+            int k = j;
+            do {
+                k += step;
+                if (closed) k = (k + n) % n;
+            } while (k >= 0 && k < n && k != j && dropped[k]);
+            if (k < 0 || k >= n || k == j) continue;
+            for (const AcGePoint3d& end : {input[j].GetPointBegin(), input[j].GetPointEnd()}) {
+                const double distance = trimmed[k].GetClosestPoint(end, 0).distanceTo(end);
+                if (vqcommon::CompareDbl(distance, std::fabs(distances[k])) < 0 &&
+                    vqcommon::CompareDbl(distance, std::fabs(distances[j])) < 0) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+AcGeIntArray Identity(int n) {
+    AcGeIntArray map(n);
+    for (int i = 0; i < n; ++i) map.append(i);
+    return map;
+}
+
+// The geometry operations' corner search of two moved edges (GetIntersection).
+using CornerSearch = int (CVQGeoOpr::*)(const CGeBorder& edge, const CGeBorder& previous,
+                                        AcGePoint2d& corner, AcGePoint2d reference);
+
+// Moves the edges of a ring (to their right, outwards when it runs counter-clockwise) or of
+// an open chain (to their left), finds their corners, re-trims them and writes the kept ones
+// into the output; the index map of a ring traces each output edge to its input edge.
+int Generate(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances, bool closed,
+             int mode, CVQGeoOpr& geo, CornerSearch cornerOf, AcDbPolyline& output,
+             AcGeIntArray& map) {
+    const int n = edges.GetSize();
+    if (n == 0 || distances.length() < n) return 0;
+    CArray<CGeBorder> moved = edges;
+    std::vector<bool> collapsed;
+    if (!MoveAll(moved, distances, closed ? 1.0 : -1.0, collapsed)) return 0;
+    const vqgeo::CornerFinder meet = [&](int i, int previous, const AcGePoint2d& reference,
+                                         AcGePoint2d& corner) {
+        return (geo.*cornerOf)(moved[i], moved[previous], corner, reference) != 0;
+    };
+    AcGePoint2dArray corners;
+    if (!vqgeo::FindCorners(edges, moved, distances, closed, mode != 0, meet, collapsed, corners))
+        return 0;
+    AcGeIntArray entries = Identity(n);
+    if (!TrimBetweenCorners(moved, corners, entries, mode, closed) ||
+        !ClearOfDropped(edges, moved, distances, collapsed, closed)) {
+        return 0;
+    }
+    // Edges whose corners met have no length left, whether they go or stay: a ring needs
+    // two edges of some length, a chain one.
+    int lasting = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!vqcommon::Compare(corners[i], corners[closed ? (i + 1) % n : i + 1])) ++lasting;
+    }
+    if (lasting < (closed ? 2 : 1)) return 0;
+    WriteKept(moved, entries, closed, output);
+    if (closed) map = entries;
+    return 1;
+}
+
+// The offset meets the outline it was moved from although no edge stays where it was: a cut
+// loop or a vanished edge has left a piece of the result across the input.
+bool TouchesInput(const AcDbPolyline& input, const AcGeDoubleArray& distances,
+                  const AcDbPolyline& output) {
+    for (int i = 0; i < distances.length(); ++i) {
+        if (vqcommon::CompareDbl(distances[i], 0.0) == 0) return false;
+    }
+    AcGePoint3dArray points;
+    return input.intersectWith(&output, AcDb::kOnBothOperands, points) != Acad::eOk ||
+           !points.isEmpty();
+}
+
 // The offset ring encloses some area and runs round the way of the input ring: a ring
 // turned inside out or shrunk to nothing is no offset.
 bool KeepsOrientation(const AcDbPolyline& input, const AcDbPolyline& output) {
@@ -137,12 +197,6 @@ bool KeepsOrientation(const AcDbPolyline& input, const AcDbPolyline& output) {
     AcGeVector3d after;
     return VqPoly::GetPolyDirc(input, before) && VqPoly::GetPolyDirc(output, after) &&
            (before.z > 0.0) == (after.z > 0.0);
-}
-
-AcGeIntArray Identity(int n) {
-    AcGeIntArray map(n);
-    for (int i = 0; i < n; ++i) map.append(i);
-    return map;
 }
 
 }  // namespace
@@ -158,6 +212,13 @@ int CVQGeoOpr::GetIntersection(const CGeBorder& edge, const CGeBorder& previous,
         // is the one where it starts.
         const bool bothEnds = vqcommon::Compare(edge.GetPointBegin(), previous.GetPointEnd()) != 0;
         corner = Flat(bothEnds ? edge.GetPointBegin() : edge.GetPointEnd());
+        return 1;
+    }
+    if ((edge.IsArc() || previous.IsArc()) &&
+        vqcommon::Compare(edge.GetPointBegin(), previous.GetPointEnd())) {
+        // A tangent join moved by one distance stays joined: the join is the corner, which
+        // the crossing of two tangent curves cannot give reliably.
+        corner = Flat(edge.GetPointBegin());
         return 1;
     }
     AcGePoint2dArray crossings;
@@ -182,69 +243,14 @@ int CVQGeoOpr::GetIntersection(const CGeBorder& edge, const CGeBorder& previous,
 
 int CVQGeoOpr::GeneratePoly_Close(const CArray<CGeBorder>& edges, const AcGeDoubleArray& distances,
                                   AcDbPolyline& output, AcGeIntArray& map, int mode) {
-    const int n = edges.GetSize();
-    if (n == 0 || distances.length() < n) return 0;
-    map = Identity(n);
-    AcGePoint2dArray corners(n);
-    for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
-    CArray<CGeBorder> moved = edges;
-    std::vector<bool> collapsed;
-    if (!MoveAll(moved, distances, 1.0, collapsed)) return 0;
-    // A ring needs two edges.
-    if (KeptCount(collapsed) < 2) return 0;
-    // Corner i joins kept edge i to the kept edge before it. The old vertex there picks
-    // between two crossings; past collapsed edges, the middle of the first of them does.
-    for (int i = 0; i < n; ++i) {
-        if (collapsed[i]) continue;
-        int previous = i == 0 ? n - 1 : i - 1;
-        AcGePoint2d reference = corners[i];
-        if (collapsed[previous]) {
-            while (collapsed[previous]) previous = previous == 0 ? n - 1 : previous - 1;
-            reference = Flat(edges[(previous + 1) % n].GetPointLCent());
-        }
-        AcGePoint2d corner;
-        if (!GetIntersection(moved[i], moved[previous], corner, reference)) return 0;
-        corners[i] = corner;
-    }
-    CollapsedCornersFollow(collapsed, corners, nullptr);
-    if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
-    WriteKept(moved, map, true, output);
-    return 1;
+    return Generate(edges, distances, true, mode, *this, &CVQGeoOpr::GetIntersection, output, map);
 }
 
 int CVQGeoOpr::GeneratePoly_NotClose(const CArray<CGeBorder>& edges,
                                      const AcGeDoubleArray& distances, AcDbPolyline& output,
                                      int mode) {
-    const int n = edges.GetSize();
-    if (n == 0 || distances.length() < n) return 0;
-    AcGeIntArray map = Identity(n);
-    AcGePoint2dArray corners(n + 1);
-    for (int i = 0; i < n; ++i) corners.append(Flat(edges[i].GetPointBegin()));
-    corners.append(Flat(edges[n - 1].GetPointEnd()));
-    CArray<CGeBorder> moved = edges;
-    std::vector<bool> collapsed;
-    if (!MoveAll(moved, distances, -1.0, collapsed)) return 0;
-    if (KeptCount(collapsed) == 0) return 0;
-    // The chain starts where its first kept edge starts and ends where its last one ends.
-    int previous = -1;
-    for (int i = 0; i < n; ++i) {
-        if (collapsed[i]) continue;
-        if (previous < 0) {
-            corners[i] = Flat(moved[i].GetPointBegin());
-        } else {
-            const AcGePoint2d reference =
-                previous == i - 1 ? corners[i] : Flat(edges[previous + 1].GetPointLCent());
-            AcGePoint2d corner;
-            if (!GetIntersection(moved[i], moved[previous], corner, reference)) return 0;
-            corners[i] = corner;
-        }
-        previous = i;
-    }
-    corners[n] = Flat(moved[previous].GetPointEnd());
-    CollapsedCornersFollow(collapsed, corners, &corners[n]);
-    if (!TrimBetweenCorners(moved, corners, map, mode)) return 0;
-    WriteKept(moved, map, false, output);
-    return 1;
+    AcGeIntArray map;
+    return Generate(edges, distances, false, mode, *this, &CVQGeoOpr::GetIntersection, output, map);
 }
 
 int CVQGeoOpr::MovePolyOut_Close(const AcDbPolyline& polyline, const AcGeDoubleArray& distances,
@@ -312,6 +318,7 @@ int CVQGeoOpr::MovePolyOut_Spec(const AcDbPolyline& polyline, const AcGeDoubleAr
         return 0;
     }
 
+    if (checks && TouchesInput(copy, padded, output)) return 0;
     if (dropAndRepair) {
         // Whatever this clean-up finds, the offset stands.
         VqPoly::RemoveVertexNotNeedWithWidth(output, padded);

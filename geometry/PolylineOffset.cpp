@@ -80,12 +80,20 @@ Corner FindCorner(const CVqGeCurve& ending, const CVqGeCurve& starting, const Ac
         }
         return corner;
     }
-    // A straight edge is extended both ways: beside a reflex corner or at a sharp tip the
-    // moved edges may cross before the ending edge's start or past the starting edge's end.
-    // An arc is taken as its full circle whatever its code; its code keeps the old vertex's
-    // end as the reference between two crossings with a straight edge.
-    ending.IntersectExtend(starting, IsStraight(ending) ? kBothWays : kBeyondEnd,
-                           IsStraight(starting) ? kBothWays : kBeyondStart, points);
+    // Beside a reflex corner or at a sharp tip the moved edges may cross before the ending
+    // edge's start or past the starting edge's end: a straight edge is extended both ways.
+    // With an arc, which is taken as its full circle, that gives every crossing of the line
+    // and the circle, and the nearer to the old vertex is taken below.
+    const AcGeLineSeg2d* endingSegment = ending.GetSegment();
+    const AcGeLineSeg2d* startingSegment = starting.GetSegment();
+    if (endingSegment != nullptr && startingSegment == nullptr) {
+        CVQGeoOpr::Instance()->IntersectAll(starting.GetArc(), endingSegment, points);
+    } else if (endingSegment == nullptr && startingSegment != nullptr) {
+        CVQGeoOpr::Instance()->IntersectAll(ending.GetArc(), startingSegment, points);
+    } else {
+        ending.IntersectExtend(starting, endingSegment != nullptr ? kBothWays : kBeyondEnd,
+                               startingSegment != nullptr ? kBothWays : kBeyondStart, points);
+    }
     if (points.isEmpty()) {
         if (IsStraight(ending) && IsStraight(starting)) {
             corner.kind = Corner::kConnector;

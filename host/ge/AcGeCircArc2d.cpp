@@ -216,11 +216,11 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& n, AcGePoint
     const AcGePoint2d foot = base + u * (m_centre - base).dotProduct(u);
     const double offset = foot.distanceTo(m_centre);
     if (std::fabs(offset - m_radius) <= tol.equalPoint()) {
-        gemath::keepCommonPoint(foot, *this, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(foot, *this, line, tol, reach(), n, p1, p2);
     } else if (offset < m_radius) {
         const double half = std::sqrt((m_radius - offset) * (m_radius + offset));
-        gemath::keepCommonPoint(foot - u * half, *this, line, tol, n, p1, p2);
-        gemath::keepCommonPoint(foot + u * half, *this, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(foot - u * half, *this, line, tol, reach(), n, p1, p2);
+        gemath::keepCommonPoint(foot + u * half, *this, line, tol, reach(), n, p1, p2);
     }
     return n > 0;
 }
@@ -238,21 +238,25 @@ bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& n, AcGePoint2d&
         // Touching from outside: halfway between the two circles' nearest points.
         const AcGePoint2d a = m_centre + u * r1;
         const AcGePoint2d b = arc.m_centre - u * r2;
-        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, std::max(reach(), arc.reach()),
+                                n, p1, p2);
     } else if (std::fabs(d - std::fabs(r1 - r2)) <= tol.equalPoint()) {
         // Touching from inside, on the far side of the smaller circle.
         const double side = r1 >= r2 ? 1.0 : -1.0;
         const AcGePoint2d a = m_centre + u * (side * r1);
         const AcGePoint2d b = arc.m_centre + u * (side * r2);
-        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(a + (b - a) * 0.5, *this, arc, tol, std::max(reach(), arc.reach()),
+                                n, p1, p2);
     } else if (d < r1 + r2 && d > std::fabs(r1 - r2)) {
         // From this centre along u to the chord between the crossings; r1² − r2² is taken
         // as a product so that it keeps its digits when the radii are close.
         const double along = 0.5 * (d + (r1 - r2) * (r1 + r2) / d);
         const double half = triangleHeight(d, r1, r2);
         const AcGePoint2d base = m_centre + u * along;
-        gemath::keepCommonPoint(base + u.perpVector() * half, *this, arc, tol, n, p1, p2);
-        gemath::keepCommonPoint(base - u.perpVector() * half, *this, arc, tol, n, p1, p2);
+        gemath::keepCommonPoint(base + u.perpVector() * half, *this, arc, tol,
+                                std::max(reach(), arc.reach()), n, p1, p2);
+        gemath::keepCommonPoint(base - u.perpVector() * half, *this, arc, tol,
+                                std::max(reach(), arc.reach()), n, p1, p2);
     }
     return n > 0;
 }

@@ -13,6 +13,9 @@
 // point centre() and crosses nothing. Constructors given unusable input (equal or
 // collinear points, a zero bulge, infinite coordinates) make such an arc.
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/ge/AcGeCurve2d.h"
 
 class AcGeLinearEnt2d;
@@ -78,6 +81,11 @@ class AcGeCircArc2d : public AcGeCurve2d {
     void getInterval(double& startParam, double& endParam) const override;
 
   private:
+    // The size of the numbers a crossing with this circle is computed from: its centre's
+    // coordinates and its radius.
+    double reach() const {
+        return std::max(std::fabs(m_centre.x), std::fabs(m_centre.y)) + m_radius;
+    }
     void makeDegenerate(const AcGePoint2d& at);
     AcGePoint2d pointAtAngle(double angle) const;
     // The angle of `v` from the reference vector, in [0, 2π).

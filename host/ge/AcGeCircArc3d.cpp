@@ -1,5 +1,6 @@
 #include "host/ge/AcGeCircArc3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/ge/AcGeLine2d.h"
@@ -140,16 +141,18 @@ template <class Other>
 void AcGeCircArc3d::crossInPlane(const AcGePoint3d& point, const AcGeVector3d& direction,
                                  const Other& other, const AcGeTol& tol, int& n, AcGePoint3d& p1,
                                  AcGePoint3d& p2) const {
+    // In the plane about the shadow of `point`: the numbers stay as small as the way along
+    // the line, and the crossings keep their digits far from the centre of a huge circle.
     const AcGeVector3d localDirection = toLocal(direction);
-    const AcGeLine2d shadow(toLocal(point).convert2d(),
-                            AcGeVector2d(localDirection.x, localDirection.y));
-    const AcGeCircArc2d circle(AcGePoint2d::kOrigin, m_arc.radius());
+    const AcGePoint3d localPoint = toLocal(point);
+    const AcGeLine2d shadow(AcGePoint2d::kOrigin, AcGeVector2d(localDirection.x, localDirection.y));
+    const AcGeCircArc2d circle(AcGePoint2d(-localPoint.x, -localPoint.y), m_arc.radius());
     int found = 0;
     AcGePoint2d q[2];
     circle.intersectWith(shadow, found, q[0], q[1], tol);
     for (int i = 0; i < found; ++i) {
         const AcGePoint3d lifted = point + direction * shadow.paramOf(q[i]);
-        gemath::keepCommonPoint(lifted, *this, other, tol, n, p1, p2);
+        gemath::keepCommonPoint(lifted, *this, other, tol, reach(), n, p1, p2);
     }
 }
 
@@ -169,7 +172,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& n, AcGePoint
     const double run = std::hypot(local.x, local.y);
     if (std::fabs(rise) > run * crossingSine(base, u, tol)) {
         const AcGePoint3d pierce = base + u * (-toLocal(base).z / rise);
-        gemath::keepCommonPoint(pierce, *this, line, tol, n, p1, p2);
+        gemath::keepCommonPoint(pierce, *this, line, tol, reach(), n, p1, p2);
     } else {
         crossInPlane(base, u, line, tol, n, p1, p2);
     }
@@ -188,8 +191,12 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& n, AcGePoint3d&
         int found = 0;
         AcGePoint2d q1, q2;
         mine.intersectWith(theirs, found, q1, q2, tol);
-        if (found >= 1) gemath::keepCommonPoint(toWorld(q1), *this, arc, tol, n, p1, p2);
-        if (found == 2) gemath::keepCommonPoint(toWorld(q2), *this, arc, tol, n, p1, p2);
+        if (found >= 1)
+            gemath::keepCommonPoint(toWorld(q1), *this, arc, tol, std::max(reach(), arc.reach()), n,
+                                    p1, p2);
+        if (found == 2)
+            gemath::keepCommonPoint(toWorld(q2), *this, arc, tol, std::max(reach(), arc.reach()), n,
+                                    p1, p2);
         return n > 0;
     }
     // The common line of the two planes: along n1 × n2 through the point nearest the

@@ -9,6 +9,9 @@
 // An arc whose radius is not positive (or not a number) or whose normal could not be formed
 // is degenerate: it is the single point center() and crosses nothing.
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/ge/AcGeCircArc2d.h"
 #include "host/ge/AcGeCurve3d.h"
 
@@ -72,6 +75,12 @@ class AcGeCircArc3d : public AcGeCurve3d {
     void getInterval(double& startParam, double& endParam) const override;
 
   private:
+    // The size of the numbers a crossing with this circle is computed from: its centre's
+    // coordinates and its radius.
+    double reach() const {
+        return std::max({std::fabs(m_centre.x), std::fabs(m_centre.y), std::fabs(m_centre.z)}) +
+               m_arc.radius();
+    }
     void setFrame(const AcGePoint3d& centre, const AcGeVector3d& normal,
                   const AcGeVector3d& refVec);
     // Coordinates in the arc's frame: x along refVec, y along normal × refVec, z along normal.

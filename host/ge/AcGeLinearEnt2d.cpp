@@ -26,7 +26,7 @@ bool AcGeLinearEnt2d::isColinearTo(const AcGeLinearEnt2d& other, const AcGeTol& 
 bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& point,
                                     const AcGeTol& tol) const {
     if (isDegenerate(tol) || other.isDegenerate(tol)) return false;
-    if (m_direction.isParallelTo(other.m_direction, tol)) return false;
+    if (gemath::AreParallel(m_direction, other.m_direction, tol)) return false;
     const gemath::LineCrossing params =
         gemath::CrossLines(m_point, m_direction, other.m_point, other.m_direction);
     const double t = params.t;

@@ -25,7 +25,7 @@ bool AcGeLinearEnt3d::isColinearTo(const AcGeLinearEnt3d& other, const AcGeTol& 
 bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point,
                                     const AcGeTol& tol) const {
     if (isDegenerate(tol) || other.isDegenerate(tol)) return false;
-    if (m_direction.isParallelTo(other.m_direction, tol)) return false;
+    if (gemath::AreParallel(m_direction, other.m_direction, tol)) return false;
     const gemath::LineCrossing crossing =
         gemath::CrossLines(m_point, m_direction, other.m_point, other.m_direction);
     const double t = crossing.t;

@@ -122,12 +122,17 @@ void samplePoints(const Curve& curve, int n, PointArray& points) {
     }
 }
 
-// Counts `candidate` into n, p1, p2 when it lies on both curves and is not the point
-// already found.
+// Counts `candidate`, found on the circle `a`, into n, p1, p2 when it lies on both curves
+// and is not the point already found. Its distance from the circle carries the rounding of
+// numbers as large as the circle's reach (its centre's coordinates and its radius): the
+// circle's test allows that much beyond the tolerance, so that a crossing of a circle of
+// huge radius far from the origin is not lost.
 template <class Point, class CurveA, class CurveB, class Tol>
 void keepCommonPoint(const Point& candidate, const CurveA& a, const CurveB& b, const Tol& tol,
-                     int& n, Point& p1, Point& p2) {
-    if (!a.isOn(candidate, tol) || !b.isOn(candidate, tol)) return;
+                     double reach, int& n, Point& p1, Point& p2) {
+    Tol widened = tol;
+    widened.setEqualPoint(tol.equalPoint() + kRoundingSlack * reach);
+    if (!a.isOn(candidate, widened) || !b.isOn(candidate, tol)) return;
     if (n == 1 && p1.isEqualTo(candidate, tol)) return;
     if (n >= 2) return;
     (n == 0 ? p1 : p2) = candidate;

@@ -32,10 +32,43 @@ double Cross(const Exact& wx, const Exact& wy, double dx, double dy) {
     return DifferenceOfProducts(wx.hi, dy, wy.hi, dx) + (wx.lo * dy - wy.lo * dx);
 }
 
+// Lines that cross at a sine of the angle above this lose no digits to cancellation: the
+// plain products place their crossing within a few units of the last place.
+constexpr double kSteepSine = 0.25;
+
+bool IsSteep(double crossSquared, double lengths1Squared, double lengths2Squared) {
+    return crossSquared >= kSteepSine * kSteepSine * lengths1Squared * lengths2Squared;
+}
+
+bool SineAtMost(double crossSquared, double lengths1Squared, double lengths2Squared, double sine) {
+    return !(crossSquared > sine * sine * lengths1Squared * lengths2Squared);
+}
+
 }  // namespace
+
+bool AreParallel(const AcGeVector2d& direction1, const AcGeVector2d& direction2,
+                 const AcGeTol& tol) {
+    const double cross = direction1.x * direction2.y - direction1.y * direction2.x;
+    return SineAtMost(cross * cross, direction1.lengthSqrd(), direction2.lengthSqrd(),
+                      tol.equalVector());
+}
+
+bool AreParallel(const AcGeVector3d& direction1, const AcGeVector3d& direction2,
+                 const AcGeTol& tol) {
+    return SineAtMost(direction1.crossProduct(direction2).lengthSqrd(), direction1.lengthSqrd(),
+                      direction2.lengthSqrd(), tol.equalVector());
+}
 
 LineCrossing CrossLines(const AcGePoint2d& base1, const AcGeVector2d& direction1,
                         const AcGePoint2d& base2, const AcGeVector2d& direction2) {
+    const double plain = direction1.x * direction2.y - direction1.y * direction2.x;
+    if (IsSteep(plain * plain, direction1.lengthSqrd(), direction2.lengthSqrd())) {
+        const AcGeVector2d w = base2 - base1;
+        LineCrossing crossing;
+        crossing.t = (w.x * direction2.y - w.y * direction2.x) / plain;
+        crossing.s = (w.x * direction1.y - w.y * direction1.x) / plain;
+        return crossing;
+    }
     const Exact wx = Difference(base2.x, base1.x);
     const Exact wy = Difference(base2.y, base1.y);
     const AcGeVector2d& d1 = direction1;
@@ -51,10 +84,20 @@ LineCrossing CrossLines(const AcGePoint3d& base1, const AcGeVector3d& direction1
                         const AcGePoint3d& base2, const AcGeVector3d& direction2) {
     // From base1, base2 lies at w = t·d1 − s·d2 + h·n̂ with n = d1 × d2; crossing w with d2
     // and with d1 and projecting on n gives t and s, w · n̂ gives h.
-    const Exact w[3] = {Difference(base2.x, base1.x), Difference(base2.y, base1.y),
-                        Difference(base2.z, base1.z)};
     const AcGeVector3d& d1 = direction1;
     const AcGeVector3d& d2 = direction2;
+    const AcGeVector3d plain = d1.crossProduct(d2);
+    if (IsSteep(plain.lengthSqrd(), d1.lengthSqrd(), d2.lengthSqrd())) {
+        const AcGeVector3d w = base2 - base1;
+        const double nn = plain.lengthSqrd();
+        LineCrossing crossing;
+        crossing.t = w.crossProduct(d2).dotProduct(plain) / nn;
+        crossing.s = w.crossProduct(d1).dotProduct(plain) / nn;
+        crossing.gap = std::fabs(w.dotProduct(plain)) / std::sqrt(nn);
+        return crossing;
+    }
+    const Exact w[3] = {Difference(base2.x, base1.x), Difference(base2.y, base1.y),
+                        Difference(base2.z, base1.z)};
     const AcGeVector3d n(DifferenceOfProducts(d1.y, d2.z, d1.z, d2.y),
                          DifferenceOfProducts(d1.z, d2.x, d1.x, d2.z),
                          DifferenceOfProducts(d1.x, d2.y, d1.y, d2.x));

@@ -6,6 +6,7 @@
 
 #include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeTol.h"
 #include "host/ge/AcGeVector2d.h"
 #include "host/ge/AcGeVector3d.h"
 
@@ -18,6 +19,14 @@ struct LineCrossing {
     double s = 0.0;
     double gap = 0.0;
 };
+
+// The directions (of no zero length) are parallel within the tolerance's equal-vector
+// value: the sine of the angle between them is no larger. As
+// AcGeVector2d::isParallelTo, without normalizing the directions first.
+bool AreParallel(const AcGeVector2d& direction1, const AcGeVector2d& direction2,
+                 const AcGeTol& tol);
+bool AreParallel(const AcGeVector3d& direction1, const AcGeVector3d& direction2,
+                 const AcGeTol& tol);
 
 // The lines must not be parallel.
 LineCrossing CrossLines(const AcGePoint2d& base1, const AcGeVector2d& direction1,

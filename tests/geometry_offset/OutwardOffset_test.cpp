@@ -16,8 +16,8 @@ namespace {
 
 using vqtest::Distances;
 using vqtest::MakePolyline;
-using vqtest::Untouched;
 using vqtest::PolyVertex;
+using vqtest::Untouched;
 using Outline = std::vector<PolyVertex>;
 
 class OutwardOffset : public vqtest::HostSession {
@@ -222,7 +222,12 @@ TEST_F(OutwardOffset, MatchingAcceptsCutsOrRefusesReversedEdges) {
          1,
          1,
          {{-2, -2}, {12, -2}, {12, 12}, {-2, 12}}},
-        {"a swallowtail at an outer corner is refused", kChamfered, Same(5, -2), 1, 0, {}},
+        {"a cut corner that the move turned round is already dropped",
+         kChamfered,
+         Same(5, -2),
+         1,
+         1,
+         {{2, 2}, {8, 2}, {8, 8}, {2, 8}}},
         {"short edges reversed by moving a narrow rectangle in are refused",
          {{0, 0}, {10, 0}, {10, 2}, {0, 2}},
          Same(4, -1.5),

@@ -166,4 +166,16 @@ double Distance(const CheckEdge& e, const CheckEdge& f, double tol) {
     return nearest;
 }
 
+double AngleSeenFrom(const CheckEdge& e, const CheckPoint& p) {
+    const CheckPoint a = e.a - p;
+    const CheckPoint b = e.b - p;
+    double angle = std::atan2(Cross(a, b), Dot(a, b));
+    if (!e.isArc()) return angle;
+    // The arc bulges to the right of its chord when it runs counter-clockwise.
+    const double side = Cross(e.b - e.a, p - e.a);
+    const bool arcSide = e.sweep > 0.0 ? side < 0.0 : side > 0.0;
+    if (arcSide && Distance(p, e.centre) < e.radius) angle += e.sweep > 0.0 ? kTwoPi : -kTwoPi;
+    return angle;
+}
+
 }  // namespace vqtest

@@ -72,4 +72,9 @@ std::vector<CheckPoint> Crossings(const CheckEdge& e, const CheckEdge& f, double
 // The smallest distance between two edges (0 where they cross).
 double Distance(const CheckEdge& e, const CheckEdge& f, double tol);
 
+// The angle that the edge sweeps as seen from `p`, signed: the angle of its chord, and a
+// full turn more when `p` lies between the chord and the arc. Summed over a ring and divided
+// by 2π it gives the ring's winding number about `p`.
+double AngleSeenFrom(const CheckEdge& e, const CheckPoint& p);
+
 }  // namespace vqtest

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 
 #include "host/db/entities/AcDbPolyline.h"
 #include "tests/support/CheckEdges.h"
@@ -20,6 +22,8 @@ constexpr double kRelativeTolerance = 1e-9;
 // Neighbouring edges meet at their shared vertex; crossings this close to it (relative to
 // the case's size) are that meeting, seen through the rounding of tangent joins.
 constexpr double kRelativeJoin = 1e-6;
+// An edge whose box covers more cells of the search grid than this is met by every edge.
+constexpr double kMostCellsOfAnEdge = 64.0;
 
 struct Box {
     double x0, y0, x1, y1;
@@ -43,34 +47,71 @@ Box BoxOf(const CheckEdge& e) {
 }
 
 // Calls `visit(i, j)` for every edge i of `first` and j of `second` whose boxes come within
-// `margin`; with `second` null, for every pair i < j of `first`.
+// `margin` of each other; with `second` null, for every pair i < j of `first`. The edges of
+// `second` (or `first`) are filed in a grid of square cells about as large as their boxes and the
+// margin, so that each edge meets only the edges of the cells about it.
 void VisitNearPairs(const std::vector<CheckEdge>& first, const std::vector<CheckEdge>* second,
                     double margin, const std::function<void(size_t, size_t)>& visit) {
-    struct Entry {
-        Box box;
-        size_t index;
-        bool inFirst;
-    };
-    std::vector<Entry> entries;
-    for (size_t i = 0; i < first.size(); ++i) entries.push_back({BoxOf(first[i]), i, true});
-    if (second != nullptr) {
-        for (size_t j = 0; j < second->size(); ++j) {
-            entries.push_back({BoxOf((*second)[j]), j, false});
-        }
+    const std::vector<CheckEdge>& filed = second != nullptr ? *second : first;
+    if (filed.empty()) return;
+    std::vector<Box> boxes;
+    double extent = 0.0;
+    for (const CheckEdge& e : filed) {
+        boxes.push_back(BoxOf(e));
+        extent += std::max(boxes.back().x1 - boxes.back().x0, boxes.back().y1 - boxes.back().y0);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& p, const Entry& q) { return p.box.x0 < q.box.x0; });
-    for (size_t k = 0; k < entries.size(); ++k) {
-        const Entry& p = entries[k];
-        for (size_t l = k + 1; l < entries.size() && entries[l].box.x0 <= p.box.x1 + margin; ++l) {
-            const Entry& q = entries[l];
-            if (q.box.y0 > p.box.y1 + margin || p.box.y0 > q.box.y1 + margin) continue;
-            if (second == nullptr) {
-                visit(std::min(p.index, q.index), std::max(p.index, q.index));
-            } else if (p.inFirst != q.inFirst) {
-                visit(p.inFirst ? p.index : q.index, p.inFirst ? q.index : p.index);
-            }
+    const double cell = std::max({extent / static_cast<double>(filed.size()), margin, 1e-9});
+    const auto column = [&](double v) { return static_cast<long long>(std::floor(v / cell)); };
+    std::unordered_map<long long, std::vector<size_t>> grid;
+    const auto key = [](long long x, long long y) { return x * 73856093LL ^ y * 19349663LL; };
+    const auto cellsOf = [&](const Box& box, double grow, const auto& each) {
+        for (long long x = column(box.x0 - grow); x <= column(box.x1 + grow); ++x) {
+            for (long long y = column(box.y0 - grow); y <= column(box.y1 + grow); ++y) each(x, y);
         }
+    };
+    // Edges far longer than most (a merged straight run) would fill too many cells: they are
+    // met by every edge instead.
+    const auto cellCount = [&](const Box& box) {
+        return static_cast<double>(column(box.x1) - column(box.x0) + 1) *
+               static_cast<double>(column(box.y1) - column(box.y0) + 1);
+    };
+    std::vector<size_t> large;
+    std::vector<bool> isLarge(filed.size(), false);
+    for (size_t j = 0; j < filed.size(); ++j) {
+        if (cellCount(boxes[j]) > kMostCellsOfAnEdge) {
+            large.push_back(j);
+            isLarge[j] = true;
+            continue;
+        }
+        cellsOf(boxes[j], 0.0, [&](long long x, long long y) { grid[key(x, y)].push_back(j); });
+    }
+    std::vector<size_t> seen(filed.size(), SIZE_MAX);
+    for (size_t i = 0; i < first.size(); ++i) {
+        const Box box = second != nullptr ? BoxOf(first[i]) : boxes[i];
+        // Within one list each pair once: from the lower index, or from the small edge of a
+        // small and a large one.
+        const auto meet = [&](size_t j) {
+            if (seen[j] == i) return;
+            if (second == nullptr && !(j > i || (isLarge[j] && !isLarge[i]))) return;
+            seen[j] = i;
+            const Box& other = boxes[j];
+            const double dx = std::max({0.0, other.x0 - box.x1, box.x0 - other.x1});
+            const double dy = std::max({0.0, other.y0 - box.y1, box.y0 - other.y1});
+            if (dx * dx + dy * dy > margin * margin) return;
+            if (second != nullptr) {
+                visit(i, j);
+            } else {
+                visit(std::min(i, j), std::max(i, j));
+            }
+        };
+        for (size_t j : large) meet(j);
+        // A large edge of the list itself is met from the others.
+        if (second == nullptr && isLarge[i]) continue;
+        cellsOf(box, margin, [&](long long x, long long y) {
+            const auto found = grid.find(key(x, y));
+            if (found == grid.end()) return;
+            for (size_t j : found->second) meet(j);
+        });
     }
 }
 
@@ -150,15 +191,15 @@ class Checker {
         return std::fabs(Distance(p, s.centre) - radius);
     }
 
-    // The result edge lies on the offset of input edge i (and runs its way with
-    // kSameDirection); the deviation is written when it does.
-    bool OnOffsetOf(const CheckEdge& r, size_t i, double& deviation) const {
+    // The result edge lies on the offset of input edge i, and runs its way when `directed`;
+    // the deviation is written when it lies there.
+    bool OnOffsetOf(const CheckEdge& r, size_t i, bool directed, double& deviation) const {
         const CheckEdge& s = m_input[i];
         if (r.isArc() != s.isArc()) return false;
         deviation = std::max(
             {OffsetDeviation(r.a, i), OffsetDeviation(r.b, i), OffsetDeviation(r.middle(), i)});
         if (!(deviation <= m_report.tolerance)) return false;
-        return (m_case.flags & kSameDirection) == 0 || RunsAs(r, s);
+        return !directed || RunsAs(r, s);
     }
 
     // The result edge runs the way of its source: a line in its direction, an arc with its
@@ -176,47 +217,54 @@ class Checker {
         return !WithinSweep(r, opposite);
     }
 
-    std::string DirectionWords() const {
-        return (m_case.flags & kSameDirection) != 0 ? ", or runs against it" : "";
+    // The source of result edge k: the given one, or the first input edge from `next` on
+    // whose offset it lies (and runs its way when `directed`); -1 for none.
+    int SourceOf(size_t k, size_t next, bool directed, double& deviation) const {
+        if (!m_case.sources.empty()) {
+            const int source = m_case.sources[m_resultIndex[k]];
+            if (source < 0 || static_cast<size_t>(source) >= m_input.size()) return -1;
+            return OnOffsetOf(m_result[k], static_cast<size_t>(source), directed, deviation)
+                       ? source
+                       : -1;
+        }
+        for (size_t j = 0; j < m_input.size(); ++j) {
+            const size_t i = (next + j) % m_input.size();
+            if (OnOffsetOf(m_result[k], i, directed, deviation)) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     bool matchSources() {
+        const bool directed = (m_case.flags & kSameDirection) != 0;
         size_t next = 0;  // sources run along the input: the search starts at the last one
         for (size_t k = 0; k < m_result.size(); ++k) {
             const CheckEdge& r = m_result[k];
-            const size_t edge = m_resultIndex[k];
-            double deviation = 0.0;
-            bool matched = false;
-            if (!m_case.sources.empty()) {
-                const int source = m_case.sources[edge];
-                if (source >= 0 && static_cast<size_t>(source) < m_input.size()) {
-                    matched = OnOffsetOf(r, static_cast<size_t>(source), deviation);
-                    if (!matched) {
-                        return fail("result edge " + std::to_string(edge) +
-                                    " does not lie on the offset of its source edge " +
-                                    std::to_string(source) + DirectionWords());
-                    }
-                } else if (source != -1) {
-                    return fail("result edge " + std::to_string(edge) + " has no source edge " +
-                                std::to_string(source));
-                }
-            } else {
-                for (size_t j = 0; j < m_input.size() && !matched; ++j) {
-                    const size_t i = (next + j) % m_input.size();
-                    if (OnOffsetOf(r, i, deviation)) {
-                        matched = true;
-                        next = i;
-                    }
-                }
+            const std::string edge = "result edge " + std::to_string(m_resultIndex[k]);
+            if (!m_case.sources.empty() && m_case.sources[m_resultIndex[k]] < -1) {
+                return fail(edge + " has no source edge " +
+                            std::to_string(m_case.sources[m_resultIndex[k]]));
             }
-            if (matched) {
+            const bool connector =
+                !m_case.sources.empty() && m_case.sources[m_resultIndex[k]] == -1;
+            double deviation = 0.0;
+            const int source = connector ? -1 : SourceOf(k, next, directed, deviation);
+            if (source >= 0) {
                 m_report.worstDeviation = std::max(m_report.worstDeviation, deviation);
+                next = static_cast<size_t>(source);
                 continue;
             }
+            if (directed && !connector) {
+                const int placed = SourceOf(k, next, false, deviation);
+                if (placed >= 0) {
+                    m_report.turnedRound = true;
+                    return fail(edge + " runs against its source edge " + std::to_string(placed));
+                }
+            }
             if ((m_case.flags & kConnectorsAllowed) == 0 || r.isArc()) {
-                return fail("result edge " + std::to_string(edge) + " from " +
-                            PointText(r.a, m_origin) + " lies on the offset of no input edge" +
-                            DirectionWords());
+                return fail(edge + " from " + PointText(r.a, m_origin) +
+                            (m_case.sources.empty()
+                                 ? " lies on the offset of no input edge"
+                                 : " does not lie on the offset of its source edge"));
             }
         }
         return true;
@@ -242,6 +290,7 @@ class Checker {
             const CheckPoint t = e.endTangent();
             const CheckPoint u = f.startTangent();
             if (n > 1 && Dot(t, u) < -1.0 + 1e-12) {
+                m_report.crossesItself = true;
                 return fail("the result turns straight back at " + PointText(f.a, m_origin));
             }
         }
@@ -253,6 +302,7 @@ class Checker {
                     return Distance(p, v) <= m_joinTolerance;
                 };
                 if (std::any_of(shared.begin(), shared.end(), isShared)) continue;
+                m_report.crossesItself = true;
                 fail("result edges " + std::to_string(m_resultIndex[k]) + " and " +
                      std::to_string(m_resultIndex[l]) + " cross at " + PointText(p, m_origin));
                 return;

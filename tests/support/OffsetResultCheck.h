@@ -25,7 +25,7 @@
 
 namespace vqtest {
 
-// What an engine may do beyond the plain rules.
+// What an engine may do beyond the plain rules, or must do besides them.
 enum OffsetCheckFlags : unsigned {
     // Straight result edges that lie on no source edge's offset are connectors between
     // moved edges; they are held to the clearance and simplicity rules only.
@@ -61,6 +61,12 @@ struct OffsetCheckReport {
     // The smallest distance between the result and the input (not computed with
     // kNoClearance).
     double clearance = 0.0;
+
+    // With kSameDirection: the fault is a result edge that lies on its source's offset but
+    // runs against it, as where the move turned an edge round.
+    bool turnedRound = false;
+    // The fault is that the result crosses or touches itself.
+    bool crossesItself = false;
 
     bool sound() const { return fault.empty(); }
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,7 +78,7 @@ TEST_F(OffsetJob, AppendsTheOffsetOfEveryClosedPolylineOutwardsOrInwards) {
             ASSERT_EQ(run.exitCode, 0) << run.output;
             EXPECT_NE(run.output.find("[3/3] polyline " + m_handles[2]), std::string::npos)
                 << run.output;
-            EXPECT_NE(run.output.find("saved " + output.string() + " with 3 of 3 offsets"),
+            EXPECT_NE(run.output.find("saved " + output.string() + " with 3 offsets"),
                       std::string::npos)
                 << run.output;
 
@@ -104,25 +107,92 @@ TEST_F(OffsetJob, OnlyThePolylineWithTheHandle) {
     ExpectOutline(read.back(), OffsetsBy(25)[1], "offset of the second square");
 }
 
-// A job that fails part-way saves nothing: the output file that was there stays as it was.
-TEST_F(OffsetJob, AnOutlineWithNoOffsetIsNamedAndTheOutputLeftAsItWas) {
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(OffsetJob, AnOutlineWithNoSoundOffsetIsNamedAndTheOutputIsLeftAsItWas) {
     const auto input = m_folder / "point.dxf";
+    // A point, and two squares moved in past their middles, which would turn inside out.
     const std::vector<std::string> handles =
-        vqtest::SaveOutlines(input, {{{{5, 5}}}, kOutlines[0]});
-    ASSERT_EQ(handles.size(), 2u);
+        vqtest::SaveOutlines(input, {{{{5, 5}}}, kOutlines[0], kOutlines[1]});
+    ASSERT_EQ(handles.size(), 3u);
     const auto output = m_folder / "out.dxf";
-    vqtest::SaveOutlines(output, {kOutlines[1]});
-    const vqtest::JobRun run = Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d 1");
+    vqtest::SaveOutlines(output, {kOutlines[3]});
+    const std::string before = Contents(output);
+    ASSERT_FALSE(before.empty());
+    const vqtest::JobRun run = Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d -60");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("[1/2] polyline " + handles[0] + ": no offset"), std::string::npos)
-        << run.output;
+    for (int k : {0, 1, 2}) {
+        EXPECT_NE(run.output.find("[" + std::to_string(k + 1) + "/3] polyline " + handles[k] +
+                                  ": no sound offset by the outward engine"),
+                  std::string::npos)
+            << run.output;
+    }
     EXPECT_NE(run.output.find("vqcad offset: " + input.string() +
-                              ": 1 of 2 polylines could not be offset; nothing saved"),
+                              ": 3 of 3 polylines have no sound offset; " + output.string() +
+                              " is left as it was"),
               std::string::npos)
         << run.output;
+    EXPECT_EQ(Contents(output), before);
+}
+
+TEST_F(OffsetJob, OneDistancePerEdge) {
+    const auto output = m_folder / "out.dxf";
+    const vqtest::JobRun run = Vqcad("offset " + Quoted(m_drawing) + " " + Quoted(output) +
+                                     " --distances 10,20,30,40 --handle " + m_handles[0]);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<ReadOutline> read = vqtest::ReadOutlines(output);
-    ASSERT_EQ(read.size(), 1u);
-    ExpectOutline(read[0], OffsetsBy(0)[1], "the outline the output held before");
+    ASSERT_EQ(read.size(), kOutlines.size() + 1);
+    // Bottom out by 10, right by 20, top by 30, left by 40.
+    ExpectOutline(read.back(), {4, 160.0 * 140.0, {-40, -10}, {120, 130}}, "the square");
+
+    const vqtest::JobRun wrong = Vqcad("offset " + Quoted(m_drawing) + " " + Quoted(output) +
+                                       " --distances 10,20,30 --handle " + m_handles[0]);
+    EXPECT_NE(wrong.exitCode, 0);
+    EXPECT_NE(wrong.output.find("polyline " + m_handles[0] + ": 3 distances for 4 edges"),
+              std::string::npos)
+        << wrong.output;
+}
+
+TEST_F(OffsetJob, EveryEngineOffsetsTheSquares) {
+    for (const char* engine : {"outward", "border", "simple"}) {
+        SCOPED_TRACE(engine);
+        const auto output = m_folder / (std::string(engine) + ".dxf");
+        const vqtest::JobRun run = Vqcad("offset " + Quoted(m_drawing) + " " + Quoted(output) +
+                                         " -d 10 --engine " + engine + " --handle " + m_handles[1]);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("offset by the " + std::string(engine) + " engine"),
+                  std::string::npos)
+            << run.output;
+        const std::vector<ReadOutline> read = vqtest::ReadOutlines(output);
+        ASSERT_EQ(read.size(), kOutlines.size() + 1);
+        ExpectOutline(read.back(), OffsetsBy(10)[1], "the clockwise square");
+    }
+}
+
+TEST_F(OffsetJob, TheSimpleEngineWarnsOfAResultThatCrossesItself) {
+    // A square with a cut corner: moved in by 20 the cut edge turns round, and the simple
+    // engine, which keeps every edge, leaves a swallowtail there. The outward engine drops
+    // the edge.
+    const auto input = m_folder / "cut.dxf";
+    const std::vector<std::string> handles =
+        vqtest::SaveOutlines(input, {{{{0, 0}, {100, 0}, {100, 90}, {90, 100}, {0, 100}}}});
+    ASSERT_EQ(handles.size(), 1u);
+    const std::string warning = "warning: the offset of polyline " + handles[0] + " crosses itself";
+    const auto output = m_folder / "out.dxf";
+    const vqtest::JobRun simple =
+        Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d -20 --engine simple");
+    ASSERT_EQ(simple.exitCode, 0) << simple.output;
+    EXPECT_NE(simple.output.find(warning), std::string::npos) << simple.output;
+    const vqtest::JobRun outward =
+        Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d -20");
+    ASSERT_EQ(outward.exitCode, 0) << outward.output;
+    EXPECT_EQ(outward.output.find("warning"), std::string::npos) << outward.output;
+    const std::vector<ReadOutline> read = vqtest::ReadOutlines(output);
+    ASSERT_EQ(read.size(), 2u);
+    ExpectOutline(read.back(), {4, 60.0 * 60.0, {20, 20}, {80, 80}}, "the square moved in");
 }
 
 TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
@@ -134,7 +204,12 @@ TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
         std::string reason;
     } cases[] = {
         {"offset " + Quoted(m_folder / "missing.dxf") + out + " -d 1", "missing.dxf: cannot open"},
-        {"offset " + input + out, "--distance is required"},
+        {"offset " + input + out, "give the distance with --distance D or --distances a,b,c,..."},
+        {"offset " + input + out + " -d 1 --distances 1,2,3,4", "excludes"},
+        {"offset " + input + out + " --distances 1,x,3,4", "x"},
+        {"offset " + input + out + " --distances 1,nan,3,4",
+         "the distances must be finite numbers"},
+        {"offset " + input + out + " -d 1 --engine mitre", "mitre"},
         {"offset " + input + out + " -d ten", "ten"},
         {"offset " + input + out + " -d nan", "--distance: \"nan\" is not a finite number"},
         {"offset " + input + out + " -d 1 --handle " + m_handles[3],

@@ -1,20 +1,32 @@
 // offset: offsets every closed polyline of a drawing's model space (or one of them) by one
-// distance, positive outwards, with the module's polyline offset, appends each result to
-// model space next to its source and saves the drawing under a new name.
+// distance or one distance per edge, positive outwards, with one of the module's three
+// offset engines, appends each result to model space next to its source and saves the
+// drawing under a new name. When an engine gives no sound offset of some polyline, the job
+// names it and writes nothing.
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "geometry/CVQGeoOpr.h"
+#include "geometry/MovePoly.h"
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
+#include "support/cadbase/VqPoly.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/OptionChecks.h"
 
 namespace {
+
+// The outward engine's flag that drops collapsed edges and repairs reversed ones; its
+// checks stay on.
+constexpr int kDropAndRepair = 8;
+// The border engine's tolerances for parallel edges: about 5 degrees and a millimetre.
+constexpr double kBorderAngleTolerance = 0.087;
+constexpr double kBorderDistanceTolerance = 1.0;
 
 double Area(const AcDbPolyline& polyline) {
     double area = 0.0;
@@ -22,12 +34,25 @@ double Area(const AcDbPolyline& polyline) {
     return area;
 }
 
+// The offset of a closed polyline by one distance per edge, positive outwards; false when
+// the engine gives no offset.
+bool OffsetBy(const std::string& engine, const AcDbPolyline& source,
+              const AcGeDoubleArray& distances, AcDbPolyline& result) {
+    if (engine == "border") {
+        return CMovePoly().MovePolyClosed(source, distances, result, 1, kBorderAngleTolerance,
+                                          kBorderDistanceTolerance) == 1;
+    }
+    if (engine == "simple")
+        return CVQGeoOpr::Instance()->MovePoly_Spec(source, distances, result) == 1;
+    return CVQGeoOpr::Instance()->MovePolyOut_Spec(source, distances, result, kDropAndRepair) == 1;
+}
+
 class OffsetJob : public vqcad::DrawingJob {
   public:
     const char* name() const override { return "offset"; }
     const char* description() const override {
-        return "offset the closed polylines of a drawing by a distance (positive outwards) and "
-               "save it with the results";
+        return "offset the closed polylines of a drawing by a distance or one per edge "
+               "(positive outwards) and save it with the results";
     }
     void addOptions(CLI::App& command) override {
         command.add_option("input", m_input, "drawing to read (DXF or the native format)")
@@ -36,14 +61,29 @@ class OffsetJob : public vqcad::DrawingJob {
         command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")
             ->required()
             ->check(vqcad::NotEmpty());
-        command.add_option("-d,--distance", m_distance, "offset distance, positive outwards")
-            ->required()
-            ->check(vqcad::Distance());
+        CLI::Option* one = command
+                               .add_option("-d,--distance", m_distance,
+                                           "offset distance, positive outwards")
+                               ->check(vqcad::Distance());
+        CLI::Option* each = command
+                                .add_option("--distances", m_distances,
+                                            "one distance per edge, a,b,c,..., positive outwards")
+                                ->delimiter(',')
+                                ->check(vqcad::Distance());
+        one->excludes(each);
+        command
+            .add_option("--engine", m_engine,
+                        "outward (drops collapsed edges, checked; the default), border, or "
+                        "simple (one result edge per edge)")
+            ->check(CLI::IsMember({"outward", "border", "simple"}));
         command.add_option("--handle", m_handle, "only the closed polyline with this handle")
             ->check(vqcad::NotEmpty());
     }
 
     int run(const vqcad::CommonOptions& options) override {
+        if (m_distances.empty() && !m_distance) {
+            return fail("give the distance with --distance D or --distances a,b,c,...");
+        }
         if (!mayWrite(m_input, m_output)) return 1;
         return runOnDrawing(options, m_input, [this](AcDbDatabase& database) {
             std::vector<AcDbObjectId> outlines;
@@ -53,34 +93,59 @@ class OffsetJob : public vqcad::DrawingJob {
                 std::printf("[%zu/%zu] ", k + 1, outlines.size());
                 if (!offset(database, outlines[k])) ++failed;
             }
-            if (failed != 0) {
+            if (failed > 0) {
                 return fail(m_input + ": " + std::to_string(failed) + " of " +
-                            std::to_string(outlines.size()) +
-                            " polylines could not be offset; nothing saved");
+                            std::to_string(outlines.size()) + " polylines have no sound offset; " +
+                            m_output + " is left as it was");
             }
             if (!saveAs(database, m_output)) return 1;
-            std::printf("saved %s with %zu of %zu offsets\n", m_output.c_str(), outlines.size(),
-                        outlines.size());
+            std::printf("saved %s with %zu offsets\n", m_output.c_str(), outlines.size());
             return 0;
         });
     }
 
   private:
-    // Offsets one outline and appends the result; false when the module finds no offset.
+    // The distances of the polyline's edges; false, with the reason printed, when the
+    // per-edge list does not fit.
+    bool distancesFor(const AcDbPolyline& outline, const std::string& source,
+                      AcGeDoubleArray& distances) const {
+        const unsigned int edges = outline.numVerts();
+        if (m_distance) {
+            for (unsigned int i = 0; i < edges; ++i) distances.append(*m_distance);
+            return true;
+        }
+        if (m_distances.size() != edges) {
+            std::printf("polyline %s: %zu distances for %u edges\n", source.c_str(),
+                        m_distances.size(), edges);
+            return false;
+        }
+        for (double d : m_distances) distances.append(d);
+        return true;
+    }
+
+    // Offsets one outline and appends the result; false when the engine gives no offset.
     bool offset(AcDbDatabase& database, AcDbObjectId sourceId) const {
         const std::string source = vqcad::HandleText(sourceId);
         auto result = std::make_unique<AcDbPolyline>();
         double sourceArea = 0.0;
         {
             CVqAcDbOpenAction<AcDbPolyline> outline;
-            if (outline.OpenObject(sourceId, AcDb::kForRead) != Acad::eOk ||
-                CVQGeoOpr::Instance()->MoveSimplePoly_Spec(*outline.object(), m_distance,
-                                                           *result) != 1) {
-                std::printf("polyline %s: no offset\n", source.c_str());
+            AcGeDoubleArray distances;
+            if (outline.OpenObject(sourceId, AcDb::kForRead) != Acad::eOk) {
+                std::printf("polyline %s: cannot be read\n", source.c_str());
+                return false;
+            }
+            if (!distancesFor(*outline.object(), source, distances)) return false;
+            if (!OffsetBy(m_engine, *outline.object(), distances, *result)) {
+                std::printf("polyline %s: no sound offset by the %s engine\n", source.c_str(),
+                            m_engine.c_str());
                 return false;
             }
             result->setPropertiesFrom(outline.object());
             sourceArea = Area(*outline.object());
+        }
+        if (m_engine == "simple" && VqPoly::IsSelfIntersect(*result)) {
+            std::printf("warning: the offset of polyline %s crosses itself\n", source.c_str());
         }
         CVqAcDbOpenAction<AcDbBlockTableRecord> space;
         AcDbObjectId resultId;
@@ -91,16 +156,19 @@ class OffsetJob : public vqcad::DrawingJob {
         }
         AcDbPolyline* appended = result.release();
         std::printf(
-            "polyline %s: offset by %.12g to polyline %s, %u vertices, area %.12g to %.12g\n",
-            source.c_str(), m_distance, vqcad::HandleText(resultId).c_str(), appended->numVerts(),
-            sourceArea, Area(*appended));
+            "polyline %s: offset by the %s engine to polyline %s, %u vertices, area "
+            "%.12g to %.12g\n",
+            source.c_str(), m_engine.c_str(), vqcad::HandleText(resultId).c_str(),
+            appended->numVerts(), sourceArea, Area(*appended));
         appended->close();
         return true;
     }
 
     std::string m_input;
     std::string m_output;
-    double m_distance = 0.0;
+    std::optional<double> m_distance;
+    std::vector<double> m_distances;
+    std::string m_engine = "outward";
     std::string m_handle;
 };
 

@@ -1,13 +1,15 @@
 // Crossings of straight lines at shallow angles, far from their base points and far from
-// the origin, against the exact crossing: every input is built on a grid of 2^-20 mm from
-// whole numbers, so that the crossing X is known exactly and both lines pass through it
-// exactly (also in space, in planes tilted out of the axes).
+// the origin, against the exact crossing (and of lines with circles of huge radius there): every
+// input is built on a grid of 2^-20 mm from whole numbers, so that the crossing X is known exactly
+// and both lines pass through it exactly (also in space, in planes tilted out of the axes).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
+#include "host/ge/AcGeCircArc2d.h"
+#include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLine2d.h"
 #include "host/ge/AcGeLine3d.h"
 #include "host/ge/AcGeLineSeg2d.h"
@@ -134,6 +136,43 @@ TEST_P(LineCrossings, ShallowAnglesInSpaceMeetOnlyWhereTheyDo) {
         EXPECT_FALSE(line1.intersectWith(skew, found));
     }
     EXPECT_GT(tried, cases * 9 / 10);
+}
+
+// A line through a point of a circle of 4·10^7 mm radius (the circle of a shallow arc of a
+// long edge) at site coordinates, a few degrees off its tangent: both crossings are kept,
+// in the plane and in space.
+TEST(LineCircleCrossings, CirclesOfHugeRadiusFarFromTheOrigin) {
+    std::mt19937_64 random(4242);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int cases = vqtest::CampaignSize(500);
+    for (int i = 0; i < cases; ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const double radius = 4e7 * (0.5 + unit(random));
+        const double towardsCentre = 2.0 * kPi * unit(random);
+        const double tilt = (0.2 + 5.0 * unit(random)) * kPi / 180.0;
+        const AcGePoint2d onCircle((unit(random) - 0.5) * 2e6, (unit(random) - 0.5) * 2e6);
+        const AcGeVector2d inwards(std::cos(towardsCentre), std::sin(towardsCentre));
+        const AcGePoint2d centre = onCircle + inwards * radius;
+        // Off the tangent by the tilt; the line meets the circle again 2·R·sin(tilt) along.
+        const AcGeVector2d along = inwards.perpVector().rotateBy(tilt);
+        const AcGeCircArc2d circle(centre, radius);
+        int n = 0;
+        AcGePoint2d p1, p2;
+        ASSERT_TRUE(circle.intersectWith(AcGeLine2d(onCircle - along * 100.0, along), n, p1, p2));
+        EXPECT_EQ(n, 2);
+        // The centre is rounded by some units of the last place of its coordinates and the
+        // radius; along a line this shallow that moves the crossing by as much over the sine.
+        const double rounding =
+            16.0 * kEpsilon * (radius + std::fabs(centre.x) + std::fabs(centre.y)) / std::sin(tilt);
+        EXPECT_LE(std::min(p1.distanceTo(onCircle), p2.distanceTo(onCircle)), rounding);
+        const AcGeCircArc3d circle3d(AcGePoint3d(centre.x, centre.y, 0.0), AcGeVector3d::kZAxis,
+                                     radius);
+        AcGePoint3d q1, q2;
+        const AcGePoint3d start(onCircle.x - along.x * 100.0, onCircle.y - along.y * 100.0, 0.0);
+        ASSERT_TRUE(circle3d.intersectWith(AcGeLine3d(start, AcGeVector3d(along.x, along.y, 0.0)),
+                                           n, q1, q2));
+        EXPECT_EQ(n, 2);
+    }
 }
 
 // Crossings up to a kilometre, ten kilometres and ten thousand kilometres from the origin.
