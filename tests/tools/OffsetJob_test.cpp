@@ -208,7 +208,7 @@ TEST_F(OffsetJob, BadInputExitsNonZeroWithTheReasonAndWritesNothing) {
         {"offset " + input + out + " -d 1 --distances 1,2,3,4", "excludes"},
         {"offset " + input + out + " --distances 1,x,3,4", "x"},
         {"offset " + input + out + " --distances 1,nan,3,4",
-         "the distances must be finite numbers"},
+         "--distances: \"nan\" is not a finite number"},
         {"offset " + input + out + " -d 1 --engine mitre", "mitre"},
         {"offset " + input + out + " -d ten", "ten"},
         {"offset " + input + out + " -d nan", "--distance: \"nan\" is not a finite number"},
