@@ -17,6 +17,10 @@ bool AcDbProxyObject::appendItem(const resbuf& item, int axes) {
     return m_fields.items.append(item, axes);
 }
 
+int AcDbProxyObject::dxfHandleCode() const {
+    return m_role == kTableRecord && m_fields.dxfName.CompareNoCase(L"DIMSTYLE") == 0 ? 105 : 5;
+}
+
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
     if (AcDbObject::dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
     filer->writeUInt8(m_role);

@@ -41,7 +41,8 @@ class AcDbProxyObject : public AcDbObject {
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   protected:
-    int dxfHandleCode() const override { return m_fields.handleCode(); }
+    // Dimension styles give their handle in group 105.
+    int dxfHandleCode() const override;
 
   private:
     Role m_role = kObject;

@@ -216,11 +216,11 @@ AcDbObjectId DxfDrawingReader::resolve(const AcDbHandle& handle) {
     return id;
 }
 
-// The handle an object's group 5 (105 for dimension styles) gives, when no other object
-// took it already.
+// The handle an object's group 5 (105 for dimension styles, whose group 5 in files of
+// release 12 names their arrow block) gives, when no other object took it already.
 bool DxfDrawingReader::claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle) {
-    const wchar_t* text = TextOf(items, 5);
-    if (text == nullptr) text = TextOf(items, 105);
+    const wchar_t* text = TextOf(items, 105);
+    if (text == nullptr) text = TextOf(items, 5);
     if (text == nullptr || !handle.fromString(text) || handle.isNull() ||
         handle.value() >= kScratchHandles)
         return false;

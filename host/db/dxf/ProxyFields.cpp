@@ -15,6 +15,4 @@ Acad::ErrorStatus ProxyFields::dwgIn(AcDbDwgFiler* filer) {
     return items.dwgIn(filer);
 }
 
-int ProxyFields::handleCode() const { return dxfName.CompareNoCase(L"DIMSTYLE") == 0 ? 105 : 5; }
-
 }  // namespace vqdb

@@ -16,8 +16,6 @@ struct ProxyFields {
 
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
-    // The DXF group of the object's handle: 105 for dimension styles, 5 for the rest.
-    int handleCode() const;
 };
 
 }  // namespace vqdb
