@@ -185,6 +185,8 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
         return fail(Acad::eBadDxfSequence, item.line, L"expected group 0, found group %d",
                     item.value.restype);
     AssignUpperName(kind, item.value.resval.rstring);
+    if (kind.empty())
+        return fail(Acad::eBadDxfSequence, item.line, L"group 0 names no kind of object");
     items.clear();
     if (kind == L"EOF") return true;
     while (nextItem(item)) {
@@ -285,7 +287,7 @@ bool DxfDrawingReader::readHeader() {
             return fail(Acad::eBadDxfSequence, item.line, L"the HEADER section ends without ENDSEC");
         }
         if (item.value.restype == 9) variable = UpperName(item.value.resval.rstring);
-        if (!IsWrittenHeaderVariable(variable))
+        if (!variable.empty() && !IsWrittenHeaderVariable(variable))
             keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, item);
         if (item.value.restype != 9) takeHeaderValue(variable, item);
         m_text.releaseItems();

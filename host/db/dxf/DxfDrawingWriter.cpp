@@ -110,7 +110,7 @@ void DxfDrawingWriter::writeObject(AcDbObjectId id, const wchar_t* tableName) {
     }
     const AcRxClass* kind = object->isA();
     const wchar_t* dxfName = DxfNameOf(*object.get());
-    if (*dxfName == L'\0') {
+    if (tableName == nullptr && *dxfName == L'\0') {
         what.Format(L"object %ls: class %ls has no DXF name", id.handle().toString().GetString(),
                     kind->name());
         return fail(Acad::eNotApplicable, what);

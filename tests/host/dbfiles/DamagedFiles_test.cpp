@@ -251,6 +251,8 @@ TEST(DamagedDxfFile, MissingStructureIsRefused) {
         {"  0\nLINE\n  8\n0\n  0\nEOF\n", "expected 0 SECTION or 0 EOF"},
         {"AutoCAD Binary DXF\r\n\x1a", "is not a number"},
         {std::string(4096, '\0'), "is not a number"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\n\n  0\nENDSEC\n  0\nEOF\n",
+         "group 0 names no kind of object"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = ReadDxf(c.text);
