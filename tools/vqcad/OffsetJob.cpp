@@ -13,6 +13,7 @@
 #include "host/db/entities/AcDbPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
+#include "tools/vqcad/OwnPlane.h"
 
 namespace {
 
@@ -59,6 +60,13 @@ class OffsetJob : public vqcad::DrawingJob {
     }
 
   private:
+    bool offsetInOwnPlane(const AcDbPolyline& outline, AcDbPolyline& result) const {
+        const vqcad::OwnPlane plane(outline);
+        return CVQGeoOpr::Instance()->MoveSimplePoly_Spec(plane.polyline(), m_distance, result) ==
+                   1 &&
+               plane.toWorld(result) == Acad::eOk;
+    }
+
     // Offsets one outline and appends the result; false when the module finds no offset.
     bool offset(AcDbDatabase& database, AcDbObjectId sourceId) const {
         const std::string source = vqcad::HandleText(sourceId);
@@ -66,9 +74,8 @@ class OffsetJob : public vqcad::DrawingJob {
         double sourceArea = 0.0;
         {
             CVqAcDbOpenAction<AcDbPolyline> outline;
-            if (outline.OpenObject(sourceId, AcDb::kForRead) != Acad::eOk ||
-                CVQGeoOpr::Instance()->MoveSimplePoly_Spec(*outline.object(), m_distance,
-                                                           *result) != 1) {
+            const bool opened = outline.OpenObject(sourceId, AcDb::kForRead) == Acad::eOk;
+            if (!opened || !offsetInOwnPlane(*outline.object(), *result)) {
                 std::printf("polyline %s: no offset\n", source.c_str());
                 return false;
             }
