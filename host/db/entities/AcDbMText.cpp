@@ -281,7 +281,7 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(100, L"AcDbMText");
     filer->writePoint3d(10, m_location);
     filer->writeDouble(40, m_textHeight);
-    filer->writeDouble(41, m_width);
+    if (m_width != 0.0) filer->writeDouble(41, m_width);  // none: no wrapping
     if (m_definedHeight != 0.0) filer->writeDouble(46, m_definedHeight);
     filer->writeInt16(71, m_attachment);
     filer->writeInt16(72, m_drawingDirection);
