@@ -52,6 +52,10 @@ def kind(entity):
     return name
 
 
+# Attributes that name table records, whose names DXF compares without regard to case.
+RECORD_NAMES = {"layer", "linetype", "style", "dimstyle", "name"}
+
+
 def default(entity, key):
     """The value a reader takes for an attribute the file leaves out."""
     try:
@@ -100,6 +104,8 @@ class Check:
             ea, fa = attributes(e), attributes(f)
             for key in sorted(set(ea) | set(fa)):
                 va, vb = ea.get(key, default(e, key)), fa.get(key, default(f, key))
+                if key in RECORD_NAMES and isinstance(va, str) and isinstance(vb, str):
+                    va, vb = va.upper(), vb.upper()
                 if va != vb:
                     self.fault(f"{where}: {name} {key}: {va!r} became {vb!r}")
             if xdata(e) != xdata(f):
