@@ -6,6 +6,7 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbIdMapping.h"
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/db/entities/AcDb2dPolyline.h"
@@ -443,6 +444,38 @@ TEST_F(BlockReferences, ABlockHoldingItselfEndsDrawingAndExtents) {
     EXPECT_FALSE(recorder.primitives().empty());
     AcDbExtents extents;
     EXPECT_EQ(reference.getGeomExtents(extents), Acad::eOk);
+}
+
+// Cloned into another drawing, a reference takes its block (and the blocks nested in it)
+// along, so that the copy names a block of its own drawing.
+TEST_F(BlockReferences, CloneIntoAnotherDrawingTakesTheBlockAlong) {
+    const AcDbObjectId outer = addBlock(L"OUTER", AcGePoint3d(0, 0, 0),
+                                        {new AcDbBlockReference(AcGePoint3d(0, 0, 0), m_block)});
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, m_db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId referenceId;
+    auto* reference = new AcDbBlockReference(AcGePoint3d(5, 5, 0), outer);
+    ASSERT_EQ(space->appendAcDbEntity(referenceId, reference), Acad::eOk);
+    reference->close();
+    space->close();
+
+    AcDbDatabase target;
+    AcDbIdMapping mapping;
+    AcDbObjectIdArray ids;
+    ids.append(referenceId);
+    ASSERT_EQ(m_db.wblockCloneObjects(ids, target.modelSpaceId(), mapping, AcDb::kDrcIgnore),
+              Acad::eOk);
+    AcDbIdPair pair(referenceId, AcDbObjectId(), false);
+    ASSERT_TRUE(mapping.compute(pair));
+    AcDbBlockReference* copy = nullptr;
+    ASSERT_EQ(acdbOpenObject(copy, pair.value(), AcDb::kForRead), Acad::eOk);
+    const AcDbObjectId copiedOuter = copy->blockTableRecord();
+    vqgi::GiRecorder recorder(&target);
+    recorder.drawEntity(copy);
+    copy->close();
+    EXPECT_EQ(copiedOuter.database(), &target);
+    ASSERT_EQ(recorder.primitives().size(), 1u) << "the nested block's line, drawn from the copy";
+    EXPECT_TRUE(Near(recorder.primitives()[0].points[1], AcGePoint3d(15, 5, 0)));
 }
 
 // A reference reads its block by name from the database the filer reads into, and adds a
