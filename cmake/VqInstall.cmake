@@ -79,5 +79,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # A shlibs file for the three libraries and the ldconfig trigger that makes them known.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libsqlite3-0 (>= 3.16), libmuparser2v5 (>= 2.3)")
+    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libsqlite3-0 (>= 3.16), libmuparser2v5 (>= 2.3), zlib1g (>= 1:1.2.0)")
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/ed/CommandLine.h"
 #include "host/gi/AcGiCommonDraw.h"
 #include "host/rx/AcRxDictionary.h"

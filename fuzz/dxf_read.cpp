@@ -1,13 +1,15 @@
 // Reads arbitrary text as a DXF drawing. A drawing that reads must save as DXF again and
-// that text must read back.
+// that text must read back; it must save in the native format too, and read back from it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/native/NativeDrawingFile.h"
 
 namespace {
 
@@ -30,5 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(vqdb::WriteDxfDrawing(db, written, message) == Acad::eOk);
     AcDbDatabase again(false, true);
     Check(vqdb::ReadDxfDrawing(again, written, report, message) == Acad::eOk);
+    std::vector<std::uint8_t> native;
+    Check(vqdb::WriteNativeDrawing(db, native, message) == Acad::eOk);
+    AcDbDatabase fromNative(false, true);
+    Check(vqdb::ReadNativeDrawing(fromNative, std::move(native), message) == Acad::eOk);
     return 0;
 }

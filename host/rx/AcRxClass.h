@@ -7,11 +7,6 @@
 
 typedef void (*AppNameChangeFuncPtr)(const AcRxClass* classObj, wchar_t*& newAppName, int saveVer);
 
-// Proxy flags of custom classes.
-namespace AcDbProxyEntity {
-enum { kNoOperation = 0, kEraseAllowed = 0x1, kTransformAllowed = 0x2, kAllAllowedBits = 0x7FF };
-}
-
 class AcRxClass : public AcRxObject {
   public:
     ACRX_DECLARE_MEMBERS(AcRxClass);

@@ -38,15 +38,14 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
     EXPECT_NE(run.output.find("(DXF AC1015) to " + native.string() + " (native format)"),
               std::string::npos)
         << run.output;
-    EXPECT_EQ(run.output.find("MTEXT"), std::string::npos) << "a paragraph text is read\n"
-                                                           << run.output;
+    EXPECT_EQ(run.output.find("skipped"), std::string::npos) << run.output;
 
     run = Vqcad("convert " + Quoted(native) + " " + Quoted(dxf));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     run = Vqcad("info " + Quoted(native));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("format: native drawing format, version 1"), std::string::npos);
+    EXPECT_NE(run.output.find("format: native drawing format, version 2"), std::string::npos);
     EXPECT_NE(run.output.find("  LWPOLYLINE on 钢筋: 1\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  MTEXT on 0: 1\n"), std::string::npos) << run.output;
     run = Vqcad("info " + Quoted(dxf));

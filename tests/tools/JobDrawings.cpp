@@ -25,6 +25,7 @@ std::vector<std::string> SaveOutlines(const fs::path& file, const std::vector<Ou
                                       vertex.bulge);
             }
             polyline->setClosed(outline.closed);
+            if (outline.mirrored) polyline->setNormal(-AcGeVector3d::kZAxis);
             AcDbObjectId id;
             EXPECT_EQ(space->appendAcDbEntity(id, polyline), Acad::eOk);
             polyline->close();
@@ -59,6 +60,7 @@ std::vector<ReadOutline> ReadOutlines(const fs::path& file) {
             outline.outline.vertices.push_back({point.x, point.y, bulge});
         }
         polyline->getArea(outline.area);
+        outline.normalZ = polyline->normal().z;
         AcDbExtents extents;
         if (polyline->getGeomExtents(extents) == Acad::eOk) {
             outline.min = AcGePoint2d(extents.minPoint().x, extents.minPoint().y);

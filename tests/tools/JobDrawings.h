@@ -22,6 +22,9 @@ struct Vertex {
 struct Outline {
     std::vector<Vertex> vertices;
     bool closed = true;
+    // Normal (0, 0, -1), as other programs write mirrored outlines: the vertices are then in
+    // that plane's coordinates, x running against the world's.
+    bool mirrored = false;
 };
 
 // A polyline as a drawing holds it, with the figures the tests compare.
@@ -29,8 +32,9 @@ struct ReadOutline {
     std::string handle;
     Outline outline;
     double area = 0.0;  // with the closing segment and the arcs, not signed
-    AcGePoint2d min;
+    AcGePoint2d min;    // of the world extents
     AcGePoint2d max;
+    double normalZ = 1.0;
 };
 
 // Saves a drawing whose model space holds the outlines as polylines, in order; gives their

@@ -18,6 +18,7 @@
 #include "support/cadbase/VqPoly.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OwnPlane.h"
 
 namespace {
 
@@ -136,7 +137,10 @@ class OffsetJob : public vqcad::DrawingJob {
                 return false;
             }
             if (!distancesFor(*outline.object(), source, distances)) return false;
-            if (!OffsetBy(m_engine, *outline.object(), distances, *result)) {
+            // The engines work in the outline's own plane; the result is turned back.
+            const vqcad::OwnPlane plane(*outline.object());
+            if (!OffsetBy(m_engine, plane.polyline(), distances, *result) ||
+                plane.toWorld(*result) != Acad::eOk) {
                 std::printf("polyline %s: no sound offset by the %s engine\n", source.c_str(),
                             m_engine.c_str());
                 return false;

@@ -48,6 +48,9 @@ class AcDbDxfFiler : public AcRxObject {
     virtual Acad::ErrorStatus writeResBuf(const resbuf& item, int precision = kDfltPrec) = 0;
     virtual void pushBackItem() = 0;
     virtual bool atEOF() = 0;
+    // The coordinates that the stream gave for the point item read last (2 for a point
+    // without z); 3 when the stream does not tell.
+    virtual int pointAxes() const { return 3; }
 
     Acad::ErrorStatus readItem(resbuf* item) { return readResBuf(item); }
     Acad::ErrorStatus writeItem(const resbuf& item) { return writeResBuf(item); }

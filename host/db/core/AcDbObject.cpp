@@ -427,7 +427,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
-    if (m_stub != nullptr) filer->writeAcDbHandle(5, objectId().handle());
+    if (m_stub != nullptr) filer->writeAcDbHandle(dxfHandleCode(), objectId().handle());
     if (const AcDbVoidPtrArray* list = m_extras ? &m_extras->reactors : nullptr;
         list && !list->isEmpty()) {
         filer->writeString(102, L"{ACAD_REACTORS");
@@ -444,13 +444,13 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-// Reads the object's own groups: 5 handle, the 102 groups of reactors and extension
+// Reads the object's own groups: 5 (105) handle, the 102 groups of reactors and extension
 // dictionary, 330 owner. Each is optional; the first other group ends them.
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     resbuf item;
     while (filer->readResBuf(&item) == Acad::eOk) {
-        if (item.restype == 5) continue;
+        if (item.restype == 5 || item.restype == 105) continue;
         if (item.restype == 330) {
             m_ownerId.setFromOldId(item.resval.rlname[0]);
             continue;

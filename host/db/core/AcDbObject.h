@@ -122,6 +122,9 @@ class AcDbObject : public AcGiDrawable {
     // Called by erase() before the flag changes; an override may refuse with a status.
     virtual Acad::ErrorStatus subErase(bool erasing);
 
+    // The DXF group of the object's handle: 5, or 105 for dimension styles.
+    virtual int dxfHandleCode() const { return 5; }
+
     // For setters: true when the object may be changed (outside any database, or open for
     // write); otherwise notes an open-state violation and gives false, and the setter
     // leaves the object as it is (returning eNotOpenForWrite when it returns a status).

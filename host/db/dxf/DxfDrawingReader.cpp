@@ -7,16 +7,19 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
-#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTable.h"
+#include "host/db/core/ObjectAccess.h"
 #include "host/db/dxf/DrawingTransfer.h"
 #include "host/db/dxf/DxfEntitySequences.h"
+#include "host/db/dxf/DxfHeaderVariables.h"
 #include "host/db/dxf/DxfItemFiler.h"
 #include "host/db/dxf/DxfItems.h"
 #include "host/db/dxf/DxfRelease12.h"
 #include "host/db/dxf/DxfTables.h"
 #include "host/db/dxf/DxfTextReader.h"
-#include "host/db/core/ObjectAccess.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/mfc/WideFormat.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
@@ -73,6 +76,7 @@ class DxfDrawingReader : private DxfObjectSource {
     bool readClasses();
     bool readTables();
     bool readTable(const std::vector<DxfItem>& head);
+    bool readKeptTable(const std::wstring& name, const std::vector<DxfItem>& head);
     bool readRecord(AcDbDatabase::RootObject root, const std::wstring& kind,
                     std::vector<DxfItem>& items);
     bool readBlocks();
@@ -81,6 +85,11 @@ class DxfDrawingReader : private DxfObjectSource {
     bool readFollowers(AcDbEntity& entity);
     bool readObjects();
     bool readObject(const std::wstring& kind, std::vector<DxfItem>& items);
+    bool addProxy(AcDbProxyObject* proxy, const std::vector<DxfItem>& items, AcDbObjectId ownerId);
+    void keep(std::unique_ptr<AcDbProxyObject>& kept, AcDbProxyObject::Role role,
+              const DxfItem& item);
+    void addKept(std::unique_ptr<AcDbProxyObject>& kept);
+    const wchar_t* classNameOf(const std::wstring& kind) const;
     bool finish();
 
     // What a drawing needs.
@@ -90,6 +99,7 @@ class DxfDrawingReader : private DxfObjectSource {
     AcDbObjectId ensureBlock(const wchar_t* name);
     void ensureTablesAndRecords();
     void ensureNamedRecords(const std::vector<DxfItem>& items);
+    void ensureApplications(const std::vector<DxfItem>& items);
     void ensureDictionaries();
     void dropDanglingEntries();
     AcDbHandle targetHandle(const AcDbHandle& scratch);
@@ -104,6 +114,8 @@ class DxfDrawingReader : private DxfObjectSource {
 
     std::vector<DxfItem> m_items;
     std::vector<DxfItem> m_more;
+    std::unique_ptr<AcDbProxyObject> m_keptHeader;   // variables the reader does not use
+    std::unique_ptr<AcDbProxyObject> m_keptClasses;  // records of classes not registered
     std::unordered_map<std::wstring, std::wstring> m_classNames;  // DXF name -> class name
     std::unordered_map<std::wstring, AcRxClass*> m_classes;        // DXF name -> class
     std::unordered_set<std::uint64_t> m_claimed;                   // handles objects hold
@@ -173,6 +185,8 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
         return fail(Acad::eBadDxfSequence, item.line, L"expected group 0, found group %d",
                     item.value.restype);
     AssignUpperName(kind, item.value.resval.rstring);
+    if (kind.empty())
+        return fail(Acad::eBadDxfSequence, item.line, L"group 0 names no kind of object");
     items.clear();
     if (kind == L"EOF") return true;
     while (nextItem(item)) {
@@ -204,11 +218,11 @@ AcDbObjectId DxfDrawingReader::resolve(const AcDbHandle& handle) {
     return id;
 }
 
-// The handle an object's group 5 (105 for dimension styles) gives, when no other object
-// took it already.
+// The handle an object's group 5 (105 for dimension styles, whose group 5 in files of
+// release 12 names their arrow block) gives, when no other object took it already.
 bool DxfDrawingReader::claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle) {
-    const wchar_t* text = TextOf(items, 5);
-    if (text == nullptr) text = TextOf(items, 105);
+    const wchar_t* text = TextOf(items, 105);
+    if (text == nullptr) text = TextOf(items, 5);
     if (text == nullptr || !handle.fromString(text) || handle.isNull() ||
         handle.value() >= kScratchHandles)
         return false;
@@ -243,6 +257,27 @@ AcRxClass* DxfDrawingReader::classFor(const std::wstring& kind) {
     return it != m_classes.end() ? it->second : nullptr;
 }
 
+// Groups of the file that the reader does not use, kept in a proxy that the writer puts
+// back in their section.
+void DxfDrawingReader::keep(std::unique_ptr<AcDbProxyObject>& kept, AcDbProxyObject::Role role,
+                            const DxfItem& item) {
+    if (!kept)
+        kept = std::make_unique<AcDbProxyObject>(
+            role, role == AcDbProxyObject::kClassRecords ? L"CLASSES" : L"HEADER");
+    kept->appendItem(item.value, item.axes);
+}
+
+void DxfDrawingReader::addKept(std::unique_ptr<AcDbProxyObject>& kept) {
+    AcDbObjectId id;
+    if (!kept || m_scratch.addAcDbObject(id, kept.get()) != Acad::eOk) return;
+    kept.release()->close();
+}
+
+const wchar_t* DxfDrawingReader::classNameOf(const std::wstring& kind) const {
+    const auto named = m_classNames.find(kind);
+    return named != m_classNames.end() ? named->second.c_str() : L"";
+}
+
 bool DxfDrawingReader::readHeader() {
     std::wstring variable;
     DxfItem item;
@@ -251,14 +286,14 @@ bool DxfDrawingReader::readHeader() {
             if (IsText(item, 0, L"ENDSEC")) break;
             return fail(Acad::eBadDxfSequence, item.line, L"the HEADER section ends without ENDSEC");
         }
-        if (item.value.restype == 9) {
-            variable = UpperName(item.value.resval.rstring);
-        } else {
-            takeHeaderValue(variable, item);
-        }
+        if (item.value.restype == 9) variable = UpperName(item.value.resval.rstring);
+        if (!variable.empty() && !IsWrittenHeaderVariable(variable))
+            keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, item);
+        if (item.value.restype != 9) takeHeaderValue(variable, item);
         m_text.releaseItems();
     }
     if (!ok()) return false;
+    addKept(m_keptHeader);
     if (m_header.version.Compare(L"AC1021") >= 0) m_text.setUtf8();
     return true;
 }
@@ -294,13 +329,23 @@ void DxfDrawingReader::takeHeaderValue(const std::wstring& variable, const DxfIt
 bool DxfDrawingReader::readClasses() {
     std::wstring kind;
     while (m_text.releaseItems(), nextObject(kind, m_items)) {
-        if (kind == L"ENDSEC") return true;
+        if (kind == L"ENDSEC") {
+            addKept(m_keptClasses);
+            return true;
+        }
         if (kind == L"EOF")
             return fail(Acad::eBadDxfSequence, m_text.line(), L"the CLASSES section ends without ENDSEC");
         const wchar_t* dxfName = TextOf(m_items, 1);
         const wchar_t* className = TextOf(m_items, 2);
-        if (kind == L"CLASS" && dxfName != nullptr && className != nullptr)
-            m_classNames[UpperName(dxfName)] = className;
+        if (kind != L"CLASS" || dxfName == nullptr || className == nullptr) continue;
+        m_classNames[UpperName(dxfName)] = className;
+        if (acrxClassDictionary->at(className) != nullptr) continue;
+        resbuf head{};
+        head.restype = 0;
+        head.resval.rstring = const_cast<wchar_t*>(L"CLASS");
+        keep(m_keptClasses, AcDbProxyObject::kClassRecords, DxfItem{head, 0, 0});
+        for (const DxfItem& item : m_items)
+            keep(m_keptClasses, AcDbProxyObject::kClassRecords, item);
     }
     return false;
 }
@@ -328,6 +373,7 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
         if (SameName(name.c_str(), table.name)) slot = &table;
     }
     const bool known = slot != nullptr && slot->root >= 0;
+    if (!known) return readKeptTable(name, head);
     const auto root = known ? static_cast<AcDbDatabase::RootObject>(slot->root) : AcDbDatabase::kRootCount;
     if (known && !m_scratch.rootId(root).isValid()) {
         AcRxClass* tableClass = AcRxClass::cast(acrxClassDictionary->at(slot->className));
@@ -361,11 +407,29 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
         if (kind == L"ENDSEC" || kind == L"EOF")
             return fail(Acad::eBadDxfSequence, m_text.line(), L"table %ls ends without ENDTAB",
                         name.c_str());
-        if (!known) {
-            skip(kind);
-        } else if (!readRecord(root, kind, m_more)) {
-            return false;
-        }
+        if (!readRecord(root, kind, m_more)) return false;
+    }
+    return false;
+}
+
+// A table the database has no class for (DIMSTYLE, UCS), and its records: kept as proxies.
+bool DxfDrawingReader::readKeptTable(const std::wstring& name, const std::vector<DxfItem>& head) {
+    std::vector<DxfItem> items;
+    for (const DxfItem& item : head) {
+        if (item.value.restype != 2) items.push_back(item);
+    }
+    auto* table = new AcDbProxyObject(AcDbProxyObject::kTable, name.c_str());
+    if (!addProxy(table, items, AcDbObjectId())) return false;
+    const AcDbObjectId tableId = table->objectId();
+    std::wstring kind;
+    while (m_text.releaseItems(), nextObject(kind, m_more)) {
+        if (kind == L"ENDTAB") return true;
+        if (kind == L"ENDSEC" || kind == L"EOF")
+            return fail(Acad::eBadDxfSequence, m_text.line(), L"table %ls ends without ENDTAB",
+                        name.c_str());
+        auto* record =
+            new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind));
+        if (!addProxy(record, m_more, tableId)) return false;
     }
     return false;
 }
@@ -462,14 +526,16 @@ bool DxfDrawingReader::readEntities() {
 
 bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>& items,
                                   AcDbObjectId ownerId) {
+    // Kinds that no class reads (and entities of release 12 that no class reads in that
+    // form) are kept as proxies; a POLYLINE is read by the class of its flags.
     AcRxClass* entityClass = kind == L"POLYLINE" ? PolylineClassOf(items) : classFor(kind);
-    if (entityClass == nullptr || !entityClass->isDerivedFrom(AcDbEntity::desc()) ||
-        (!HasMarkers(items) && !AddRelease12Markers(kind, items))) {
-        skip(kind);
-        return true;
-    }
+    const bool readable = entityClass != nullptr &&
+                          entityClass->isDerivedFrom(AcDbEntity::desc()) &&
+                          (HasMarkers(items) || AddRelease12Markers(kind, items));
     ensureNamedRecords(items);
-    auto* entity = AcDbEntity::cast(entityClass->create());
+    ensureApplications(items);
+    AcDbEntity* entity = readable ? AcDbEntity::cast(entityClass->create()) : nullptr;
+    if (!readable) entity = new AcDbProxyEntity(kind.c_str(), classNameOf(kind));
     AcDbBlockTableRecord* owner = nullptr;
     AcDbObjectId entityId;
     Acad::ErrorStatus status = entity != nullptr ? acdbOpenObject(owner, ownerId, AcDb::kForWrite)
@@ -519,17 +585,17 @@ bool DxfDrawingReader::readObjects() {
 
 bool DxfDrawingReader::readObject(const std::wstring& kind, std::vector<DxfItem>& items) {
     AcRxClass* objectClass = classFor(kind);
-    if (objectClass == nullptr || objectClass->isDerivedFrom(AcDbEntity::desc()) ||
-        objectClass->isDerivedFrom(AcDbSymbolTable::desc()) ||
-        objectClass->isDerivedFrom(AcDbSymbolTableRecord::desc())) {
-        skip(kind);
-        return true;
-    }
-    AcDbObject* object = AcDbObject::cast(objectClass->create());
+    AcDbObject* object = nullptr;
+    if (objectClass != nullptr && !objectClass->isDerivedFrom(AcDbEntity::desc()) &&
+        !objectClass->isDerivedFrom(AcDbSymbolTable::desc()) &&
+        !objectClass->isDerivedFrom(AcDbSymbolTableRecord::desc()))
+        object = AcDbObject::cast(objectClass->create());
     if (object == nullptr) {
-        skip(kind);
-        return true;
+        auto* proxy =
+            new AcDbProxyObject(AcDbProxyObject::kObject, kind.c_str(), classNameOf(kind));
+        return addProxy(proxy, items, AcDbObjectId());
     }
+    ensureApplications(items);
     AcDbHandle handle;
     AcDbObjectId id;
     const Acad::ErrorStatus added = claimHandle(items, handle)
@@ -549,6 +615,30 @@ bool DxfDrawingReader::readObject(const std::wstring& kind, std::vector<DxfItem>
     if (ownerless && AcDbDictionary::cast(object) != nullptr &&
         !m_scratch.namedObjectsDictionaryId().isValid())
         m_scratch.setRootId(AcDbDatabase::kNamedObjectsRoot, id);
+    return true;
+}
+
+// Adds a proxy under the handle its items give and reads them into it; a proxy of a table's
+// record is owned by the table, whatever its owner group said.
+bool DxfDrawingReader::addProxy(AcDbProxyObject* proxy, const std::vector<DxfItem>& items,
+                                AcDbObjectId ownerId) {
+    if (ownerId.isNull()) ensureApplications(items);
+    AcDbHandle handle;
+    AcDbObjectId id;
+    const Acad::ErrorStatus added = claimHandle(items, handle)
+                                        ? m_scratch.addAcDbObjectWithHandle(id, proxy, handle)
+                                        : m_scratch.addAcDbObject(id, proxy);
+    if (added != Acad::eOk) {
+        const std::wstring kind = proxy->originalDxfName();
+        delete proxy;
+        return fail(added, items.empty() ? m_text.line() : items.front().line, L"%ls: %ls",
+                    kind.c_str(), acadErrorStatusText(added));
+    }
+    DxfItemFiler filer(items, &m_scratch);
+    const Acad::ErrorStatus status = proxy->dxfIn(&filer);
+    if (status == Acad::eOk && !ownerId.isNull()) proxy->setOwnerId(ownerId);
+    proxy->close();
+    if (status != Acad::eOk) return objectFault(proxy->originalDxfName(), filer, status);
     return true;
 }
 
@@ -610,6 +700,17 @@ void DxfDrawingReader::ensureTablesAndRecords() {
     }
     if (m_scratch.clayer().isNull()) m_scratch.setClayer(m_scratch.layerZero());
     if (m_scratch.celtype().isNull()) m_scratch.setCeltype(m_scratch.byLayerLinetype());
+}
+
+// Applications whose extended data an entity or object holds, that the file did not
+// register. (Not for table records: the application table may follow theirs.)
+void DxfDrawingReader::ensureApplications(const std::vector<DxfItem>& items) {
+    for (auto item = items.rbegin(); item != items.rend() && item->value.restype >= 1000; ++item) {
+        if (item->value.restype != 1001 || item->value.resval.rstring == nullptr) continue;
+        AssignUpperName(m_nameKey, item->value.resval.rstring);
+        if (m_knownNames[AcDbDatabase::kRegAppTableRoot].count(m_nameKey) == 0)
+            ensureRecord(AcDbDatabase::kRegAppTableRoot, item->value.resval.rstring);
+    }
 }
 
 // Layers and linetypes that an entity names but the file did not define.

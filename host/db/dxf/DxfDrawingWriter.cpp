@@ -1,13 +1,19 @@
 #include "host/db/dxf/DxfDrawingWriter.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "host/db/core/AcDbBlockTable.h"
-#include "host/db/entities/AcDbEntity.h"
+#include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTable.h"
+#include "host/db/core/ObjectAccess.h"
 #include "host/db/core/OpenedForFiling.h"
 #include "host/db/dxf/DxfEntitySequences.h"
 #include "host/db/dxf/DxfTables.h"
 #include "host/db/dxf/DxfTextWriter.h"
-#include "host/db/core/ObjectAccess.h"
+#include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
 
@@ -27,6 +33,21 @@ bool IsCustomClass(const AcRxClass& kind) {
     return *kind.appName() != L'\0' && *kind.dxfName() != L'\0' &&
            kind.isDerivedFrom(AcDbObject::desc());
 }
+
+// The group 0 of an object: its class's DXF name, or the kind a proxy was read as.
+const wchar_t* DxfNameOf(const AcDbObject& object) {
+    if (const auto* proxy = AcDbProxyObject::cast(&object)) return proxy->originalDxfName();
+    if (const auto* proxy = AcDbProxyEntity::cast(&object)) return proxy->originalDxfName();
+    return object.isA()->dxfName();
+}
+
+// The proxies that the writer puts back where the file had them.
+struct KeptGroups {
+    std::vector<const AcDbProxyObject*> header;
+    std::vector<const AcDbProxyObject*> classes;
+    std::vector<AcDbObjectId> tables;
+    std::map<AcDbObjectId, std::vector<AcDbObjectId>> records;  // by table
+};
 
 class DxfDrawingWriter {
   public:
@@ -48,9 +69,11 @@ class DxfDrawingWriter {
     void writeObject(AcDbObjectId id, const wchar_t* tableName = nullptr);
     void writeLiveObjects(const std::vector<AcDbObjectId>& ids);
 
+    void collectKept();
     void writeHeader(DxfTextWriter& out);
     void writeClasses();
     void writeTables();
+    void writeKeptTable(AcDbObjectId tableId);
     void writeFileOnlyTable(const wchar_t* name);
     void writeBlocks();
     void writeBlock(AcDbObjectId recordId);
@@ -63,6 +86,7 @@ class DxfDrawingWriter {
     std::uint64_t m_nextFileHandle;
     CString& m_message;
     Acad::ErrorStatus m_status = Acad::eOk;
+    KeptGroups m_kept;
 };
 
 void DxfDrawingWriter::fail(Acad::ErrorStatus status, const CString& message) {
@@ -86,12 +110,13 @@ void DxfDrawingWriter::writeObject(AcDbObjectId id, const wchar_t* tableName) {
         return fail(object.status(), what);
     }
     const AcRxClass* kind = object->isA();
-    if (*kind->dxfName() == L'\0') {
+    const wchar_t* dxfName = DxfNameOf(*object.get());
+    if (tableName == nullptr && *dxfName == L'\0') {
         what.Format(L"object %ls: class %ls has no DXF name", id.handle().toString().GetString(),
                     kind->name());
         return fail(Acad::eNotApplicable, what);
     }
-    m_out.writeString(0, tableName != nullptr ? L"TABLE" : kind->dxfName());
+    m_out.writeString(0, tableName != nullptr ? L"TABLE" : dxfName);
     if (tableName != nullptr) m_out.writeString(2, tableName);
     if (object->dxfOut(&m_out) != Acad::eOk || m_out.filerStatus() != Acad::eOk) {
         what.Format(L"object %ls (%ls) could not be written: %ls",
@@ -153,6 +178,7 @@ void DxfDrawingWriter::writeHeader(DxfTextWriter& out) {
     out.writeVector3d(10, m_database.ucsydir());
     variable(L"$HANDSEED");
     out.writeAcDbHandle(5, AcDbHandle(m_nextFileHandle));
+    for (const AcDbProxyObject* kept : m_kept.header) kept->items().dxfOut(&out);
     out.writeString(0, L"ENDSEC");
 }
 
@@ -168,6 +194,20 @@ void DxfDrawingWriter::writeClasses() {
         m_out.writeInt32(90, kind->proxyFlags());
         m_out.writeInt16(280, 0);
         m_out.writeInt16(281, kind->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+    }
+    // Records of classes that no application registered (when the file was read, and
+    // still), as the file held them.
+    for (const AcDbProxyObject* kept : m_kept.classes) {
+        const vqdb::GroupItems& items = kept->items();
+        for (std::size_t begin = 0; begin < items.size();) {
+            std::size_t end = begin + 1;
+            const wchar_t* className = L"";
+            for (; end < items.size() && items.code(end) != 0; ++end) {
+                if (items.code(end) == 2) className = items.value(end).resval.rstring;
+            }
+            if (acrxClassDictionary->at(className) == nullptr) items.dxfOut(&m_out, begin, end);
+            begin = end;
+        }
     }
     endSection();
 }
@@ -199,6 +239,14 @@ void DxfDrawingWriter::writeTables() {
             slot.root < 0 ? AcDbObjectId::kNull
                           : m_database.rootId(static_cast<AcDbDatabase::RootObject>(slot.root));
         const auto* table = AcDbSymbolTable::cast(vqdb::ObjectAccess::peek(tableId));
+        bool kept = false;
+        for (const AcDbObjectId& keptId : m_kept.tables) {
+            const auto* proxy = AcDbProxyObject::cast(vqdb::ObjectAccess::peek(keptId));
+            if (table != nullptr || !vqdb::SameName(proxy->originalDxfName(), slot.name)) continue;
+            writeKeptTable(keptId);
+            kept = true;
+        }
+        if (kept) continue;
         if (table == nullptr) {
             writeFileOnlyTable(slot.name);
         } else {
@@ -207,7 +255,49 @@ void DxfDrawingWriter::writeTables() {
         }
         m_out.writeString(0, L"ENDTAB");
     }
+    // Kept tables of names that are no table of the database.
+    for (const AcDbObjectId& keptId : m_kept.tables) {
+        const auto* proxy = AcDbProxyObject::cast(vqdb::ObjectAccess::peek(keptId));
+        const bool listed =
+            std::any_of(std::begin(vqdb::kDxfTables), std::end(vqdb::kDxfTables),
+                        [proxy](const vqdb::DxfTable& slot) {
+                            return vqdb::SameName(proxy->originalDxfName(), slot.name);
+                        });
+        if (!listed) writeKeptTable(keptId);
+    }
     endSection();
+}
+
+void DxfDrawingWriter::writeKeptTable(AcDbObjectId tableId) {
+    const auto* proxy = AcDbProxyObject::cast(vqdb::ObjectAccess::peek(tableId));
+    writeObject(tableId, proxy->originalDxfName());
+    writeLiveObjects(m_kept.records[tableId]);
+    m_out.writeString(0, L"ENDTAB");
+}
+
+void DxfDrawingWriter::collectKept() {
+    AcDbObjectIdArray ids;
+    m_database.getObjectIds(ids);
+    for (const AcDbObjectId& id : ids) {
+        const auto* proxy = AcDbProxyObject::cast(vqdb::ObjectAccess::peek(id));
+        if (proxy == nullptr) continue;
+        switch (proxy->role()) {
+            case AcDbProxyObject::kHeaderVariables:
+                m_kept.header.push_back(proxy);
+                break;
+            case AcDbProxyObject::kClassRecords:
+                m_kept.classes.push_back(proxy);
+                break;
+            case AcDbProxyObject::kTable:
+                m_kept.tables.push_back(id);
+                break;
+            case AcDbProxyObject::kTableRecord:
+                m_kept.records[proxy->ownerId()].push_back(id);
+                break;
+            case AcDbProxyObject::kObject:
+                break;
+        }
+    }
 }
 
 void DxfDrawingWriter::writeBlockEntity(const wchar_t* kind, AcDbObjectId recordId,
@@ -258,8 +348,10 @@ void DxfDrawingWriter::writeObjects() {
     m_database.getObjectIds(ids);
     for (const AcDbObjectId& id : ids) {
         const AcDbObject* object = vqdb::ObjectAccess::peek(id);
+        const auto* proxy = AcDbProxyObject::cast(object);
         if (id == root || AcDbEntity::cast(object) || AcDbSymbolTable::cast(object) ||
-            AcDbSymbolTableRecord::cast(object))
+            AcDbSymbolTableRecord::cast(object) ||
+            (proxy && proxy->role() != AcDbProxyObject::kObject))
             continue;
         writeObject(id);
     }
@@ -267,6 +359,12 @@ void DxfDrawingWriter::writeObjects() {
 }
 
 Acad::ErrorStatus DxfDrawingWriter::write(std::string& text) {
+    collectKept();
+    m_out.setExtendedDataHandleCheck([this](const AcDbHandle& handle) {
+        AcDbObjectId id;
+        return m_database.getAcDbObjectId(id, false, handle) == Acad::eOk &&
+               vqdb::ObjectAccess::isLive(id);
+    });
     writeClasses();
     writeTables();
     writeBlocks();

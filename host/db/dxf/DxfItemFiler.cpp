@@ -23,6 +23,11 @@ void DxfItemFiler::pushBackItem() {
     m_canPushBack = false;
 }
 
+int DxfItemFiler::pointAxes() const {
+    const int axes = m_position > 0 ? m_items[m_position - 1].axes : 0;
+    return axes > 0 ? axes : 3;
+}
+
 int DxfItemFiler::line() const {
     if (m_lastLine != 0 || m_items.empty()) return m_lastLine;
     return m_items.front().line;

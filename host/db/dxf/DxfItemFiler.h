@@ -20,6 +20,7 @@ class DxfItemFiler : public AcDbDxfFiler {
     Acad::ErrorStatus writeResBuf(const resbuf& item, int precision = kDfltPrec) override;
     void pushBackItem() override;
     bool atEOF() override { return m_position >= m_items.size(); }
+    int pointAxes() const override;
 
     // The line of the item read last, pushed back or not (of the first item before any is
     // read).

@@ -279,8 +279,10 @@ wchar_t* DxfTextReader::decodeText(std::string_view text) {
 }
 
 Acad::ErrorStatus DxfTextReader::decodePoint(int code, std::string_view text, int line,
-                                             resbuf& value) {
+                                             DxfItem& item) {
+    resbuf& value = item.value;
     if (!parseReal(text, code, line, value.resval.rpoint[0])) return m_status;
+    item.axes = 1;
     for (int axis = 1; axis < 3; ++axis) {
         int nextCode = 0;
         std::string_view nextText;
@@ -298,13 +300,14 @@ Acad::ErrorStatus DxfTextReader::decodePoint(int code, std::string_view text, in
             break;
         }
         if (!parseReal(nextText, nextCode, nextLine, value.resval.rpoint[axis])) return m_status;
+        item.axes = axis + 1;
     }
     return Acad::eOk;
 }
 
 Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, int line,
-                                             resbuf& value) {
-    ads_u_val& v = value.resval;
+                                             DxfItem& item) {
+    ads_u_val& v = item.value.resval;
     const std::string_view digits = Trim(text);
     const auto integer = [&](long long low, long long high, long long& out) {
         const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), out);
@@ -328,7 +331,7 @@ Acad::ErrorStatus DxfTextReader::decodeValue(int code, std::string_view text, in
         case DxfValue::kReal:
             return parseReal(text, code, line, v.rreal) ? Acad::eOk : m_status;
         case DxfValue::kPoint:
-            return decodePoint(code, text, line, value);
+            return decodePoint(code, text, line, item);
         case DxfValue::kInt16:
             // Some programs write 16-bit flags unsigned.
             if (!integer(-32768, 65535, whole)) return m_status;
@@ -395,7 +398,8 @@ Acad::ErrorStatus DxfTextReader::next(DxfItem& item) {
     std::memset(&item.value, 0, sizeof item.value);
     item.value.restype = static_cast<short>(code);
     item.line = line;
-    return decodeValue(code, text, line, item.value);
+    item.axes = 0;
+    return decodeValue(code, text, line, item);
 }
 
 }  // namespace vqdb

@@ -26,6 +26,7 @@ namespace vqdb {
 struct DxfItem {
     resbuf value;  // restype: the group code; strings and chunks live in the reader
     int line = 0;  // the line of the group code
+    int axes = 0;  // for a point: the coordinates the file gave (1 to 3)
 };
 
 class DxfTextReader {
@@ -67,8 +68,8 @@ class DxfTextReader {
     bool readPair(int& code, std::string_view& value, int& line);
     Acad::ErrorStatus fault(Acad::ErrorStatus status, int line, const wchar_t* format, ...);
     bool parseReal(std::string_view text, int code, int line, double& value);
-    Acad::ErrorStatus decodeValue(int code, std::string_view text, int line, resbuf& value);
-    Acad::ErrorStatus decodePoint(int code, std::string_view text, int line, resbuf& value);
+    Acad::ErrorStatus decodeValue(int code, std::string_view text, int line, DxfItem& item);
+    Acad::ErrorStatus decodePoint(int code, std::string_view text, int line, DxfItem& item);
     wchar_t* decodeText(std::string_view text);
 
     std::string_view m_text;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/db/core/ObjectAccess.h"
 #include "host/db/dxf/DxfGroupCodes.h"
 
 namespace {
@@ -88,10 +89,15 @@ Acad::ErrorStatus DxfTextWriter::writeResBuf(const resbuf& item, int precision) 
     const int code = item.restype;
     const ads_u_val& v = item.resval;
     switch (vqdb::DxfValueOfCode(code)) {
-        case vqdb::DxfValue::kString:
+        case vqdb::DxfValue::kString: {
+            AcDbHandle handle;
+            const bool dangling = code == 1005 && m_handleCheck && v.rstring != nullptr &&
+                                  handle.fromString(v.rstring) && !handle.isNull() &&
+                                  !m_handleCheck(handle);
             writeCode(code);
-            writeText(v.rstring);
+            writeText(dangling ? L"0" : v.rstring);
             break;
+        }
         case vqdb::DxfValue::kReal:
             writeReal(code, v.rreal, precision);
             break;
@@ -122,8 +128,11 @@ Acad::ErrorStatus DxfTextWriter::writeResBuf(const resbuf& item, int precision) 
             }
             m_text += '\n';
             break;
-        case vqdb::DxfValue::kHandleRef:
-            return writeHandleRef(code, AcDbObjectId().setFromOldId(v.rlname[0]).handle());
+        case vqdb::DxfValue::kHandleRef: {
+            const AcDbObjectId id = AcDbObjectId().setFromOldId(v.rlname[0]);
+            return writeHandleRef(code,
+                                  vqdb::ObjectAccess::isLive(id) ? id.handle() : AcDbHandle());
+        }
         case vqdb::DxfValue::kInvalid:
             setError(Acad::eInvalidDxfCode, L"group code %d is not a DXF group code", code);
             break;

@@ -7,6 +7,7 @@
 // reads back exactly, or with the precision asked for. Ids become the handles of their
 // objects (0 for none).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,12 @@ class DxfTextWriter : public AcDbDxfFiler {
     // A reference to an object that only the file holds (it has a handle but no id).
     Acad::ErrorStatus writeHandleRef(int code, const AcDbHandle& handle);
 
+    // References (ids) to objects that are gone or erased are written as 0, so that no
+    // pointer of the file names an object it does not hold. Handles of extended data
+    // (group 1005) are written as 0 too when this check refuses them.
+    using HandleCheck = std::function<bool(const AcDbHandle&)>;
+    void setExtendedDataHandleCheck(HandleCheck check) { m_handleCheck = std::move(check); }
+
     const std::string& text() const { return m_text; }
     std::string takeText() { return std::move(m_text); }
 
@@ -39,4 +46,5 @@ class DxfTextWriter : public AcDbDxfFiler {
 
     std::string m_text;
     std::unique_ptr<vqdb::DxfCodePage> m_codePage;
+    HandleCheck m_handleCheck;
 };

@@ -17,7 +17,7 @@ enum class DrawingFormat { kNative, kDxf };
 // What reading a drawing found out about its file.
 struct DrawingFileInfo {
     DrawingFormat format = DrawingFormat::kNative;
-    CString version;  // "1" (the native format's version) or the DXF file's $ACADVER
+    CString version;  // the native format's version ("2") or the DXF file's $ACADVER
     // Entities and objects of kinds that no class reads (DXF), with their count.
     std::map<std::wstring, int> skipped;
 };

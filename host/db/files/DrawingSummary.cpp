@@ -7,6 +7,7 @@
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/entities/AcDbEntity.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/dxf/DxfTables.h"
 #include "host/db/core/ObjectAccess.h"
@@ -45,6 +46,8 @@ std::wstring RecordLabel(const AcDbSymbolTableRecord& record) {
 }
 
 std::wstring KindOf(const AcDbObject& object) {
+    if (const auto* proxy = AcDbProxyEntity::cast(&object))
+        return std::wstring(proxy->originalDxfName()) + L" (proxy)";
     const AcRxClass* kind = object.isA();
     return *kind->dxfName() != L'\0' ? kind->dxfName() : kind->name();
 }

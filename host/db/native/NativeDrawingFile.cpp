@@ -1,13 +1,16 @@
 #include "host/db/native/NativeDrawingFile.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <unordered_map>
 
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbObject.h"
-#include "host/db/core/OpenedForFiling.h"
 #include "host/db/core/ObjectAccess.h"
+#include "host/db/core/OpenedForFiling.h"
 #include "host/mfc/WideFormat.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
@@ -19,6 +22,31 @@ constexpr std::size_t kHeaderSize = sizeof kMagic + sizeof(std::uint32_t);
 // Written after each object's items, so that an object that reads back fewer or more items
 // than it wrote is caught at once.
 constexpr std::uint32_t kObjectEndMark = 0x4F424A45;  // "EJBO"
+// From version 2 on, the file ends with the CRC-32 of every byte before it.
+constexpr std::uint32_t kFirstChecksumVersion = 2;
+constexpr std::size_t kChecksumSize = sizeof(std::uint32_t);
+
+std::uint32_t Checksum(const std::uint8_t* data, std::size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt: long files go in pieces.
+    while (size > 0) {
+        const auto piece = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
+        crc = crc32(crc, data, piece);
+        data += piece;
+        size -= piece;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+std::uint32_t ReadUInt32(const std::uint8_t* data) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | data[i];
+    return value;
+}
+
+void AppendUInt32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
 
 void WriteSettings(AcDbMemoryDwgFiler& filer, AcDbDatabase& database) {
     filer.writeAcDbHandle(database.handseed());
@@ -179,12 +207,26 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         m_message = L"offset 8: the file ends inside its header";
         return Acad::eBadDwgHeader;
     }
-    std::uint32_t version = 0;
-    std::memcpy(&version, bytes.data() + sizeof kMagic, sizeof version);
+    const std::uint32_t version = ReadUInt32(bytes.data() + sizeof kMagic);
     if (version == 0 || version > vqdb::kNativeFormatVersion) {
         m_message.Format(L"offset 8: format version %u is not supported (this host reads up to %u)",
                          version, vqdb::kNativeFormatVersion);
         return Acad::eInvalidDwgVersion;
+    }
+    if (version >= kFirstChecksumVersion) {
+        if (bytes.size() < kHeaderSize + kChecksumSize) {
+            m_message = L"offset 12: the file ends before its checksum (it is truncated)";
+            return Acad::eBadDwgHeader;
+        }
+        const std::size_t body = bytes.size() - kChecksumSize;
+        if (ReadUInt32(bytes.data() + body) != Checksum(bytes.data(), body)) {
+            m_message.Format(
+                L"offset %zu: the checksum does not match the file's bytes (the file "
+                L"is damaged or truncated)",
+                body);
+            return Acad::eBadDwgHeader;
+        }
+        bytes.resize(body);
     }
     m_filer.setBytes(std::move(bytes));
     m_filer.seek(kHeaderSize);
@@ -230,10 +272,13 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
 
     // The stream is written behind the header, into the bytes of the file.
     std::vector<std::uint8_t> header(std::begin(kMagic), std::end(kMagic));
-    const std::uint32_t version = kNativeFormatVersion;
-    const auto* versionBytes = reinterpret_cast<const std::uint8_t*>(&version);
-    header.insert(header.end(), versionBytes, versionBytes + sizeof version);
+    AppendUInt32(header, kNativeFormatVersion);
     AcDbMemoryDwgFiler filer(AcDb::kFileFiler);
+    // A reference to an object that is gone or erased is written as none: no pointer of the
+    // file names an object it does not hold.
+    filer.setIdTranslation([](const AcDbObjectId& id, AcDb::ReferenceType) {
+        return ObjectAccess::isLive(id) ? id : AcDbObjectId();
+    });
     filer.setBytes(std::move(header));
     WriteSettings(filer, database);
     filer.writeInt32(static_cast<std::int32_t>(classes.size()));
@@ -258,6 +303,7 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
     }
 
     bytes = filer.takeBytes();
+    AppendUInt32(bytes, Checksum(bytes.data(), bytes.size()));
     return Acad::eOk;
 }
 

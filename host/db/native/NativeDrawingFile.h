@@ -17,8 +17,18 @@
 //                int32 m     m objects, each: int16 class index, its handle, the object's
 //                            dwgOutFields items (owner first), uint32 kObjectEndMark
 //
-// Object ids are stored as handles. Erased objects are not written. Reading refuses a file
-// whose objects use a class that is not registered, rather than dropping data.
+//   last 4 bytes         (version 2 on) the CRC-32 (as zlib computes it) of every byte before
+//                        it, unsigned little-endian
+//
+// Version 1 files, which end with the last object, are still read. Version 2 added the
+// checksum: a file with any byte changed or cut short is refused with a message rather
+// than read with changed content.
+//
+// Object ids are stored as handles; a reference to an object that is gone or erased is
+// written as none. Erased objects are not written. Objects of kinds that no class reads
+// (read from DXF files) are AcDbProxyObject/AcDbProxyEntity objects and filed as such.
+// Reading refuses a file whose objects use a class that is not registered, rather than
+// dropping data.
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +38,7 @@
 
 namespace vqdb {
 
-constexpr std::uint32_t kNativeFormatVersion = 1;
+constexpr std::uint32_t kNativeFormatVersion = 2;
 
 // True when the bytes start with the native format's magic header.
 bool IsNativeDrawing(const std::uint8_t* data, std::size_t size);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <random>
@@ -6,9 +7,9 @@
 #include <vector>
 
 #include "SampleDrawing.h"
-#include "host/db/files/DrawingFiles.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/db/native/NativeDrawingFile.h"
 
 namespace filestest {
@@ -48,6 +49,16 @@ Outcome ReadDxf(const std::string& text) {
     return {status, message.ToUtf8()};
 }
 
+// The bytes with the checksum that ends the file made to match them again, so that a change
+// reaches the reader of the objects.
+std::vector<std::uint8_t> Resealed(std::vector<std::uint8_t> bytes) {
+    bytes.resize(bytes.size() - 4);
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+    return bytes;
+}
+
 std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(size);
@@ -74,7 +85,10 @@ TEST(DamagedNativeFile, HeaderFaultsNameTheirOffset) {
     std::vector<std::uint8_t> version = whole;
     version[8] = 7;
     std::vector<std::uint8_t> trailing = whole;
-    trailing.push_back(0);
+    trailing.insert(trailing.end() - 4, 0);
+    trailing = Resealed(trailing);
+    std::vector<std::uint8_t> unsealed = whole;
+    unsealed.push_back(0);
     const struct {
         std::vector<std::uint8_t> bytes;
         Acad::ErrorStatus status;
@@ -84,6 +98,10 @@ TEST(DamagedNativeFile, HeaderFaultsNameTheirOffset) {
         {RandomBytes(4096, 1), Acad::eBadDwgHeader, "offset 0: wrong magic header"},
         {version, Acad::eInvalidDwgVersion, "offset 8: format version 7 is not supported"},
         {trailing, Acad::eFilerError, "unexpected bytes after the last object"},
+        {unsealed, Acad::eBadDwgHeader, "the checksum does not match"},
+        {{whole.begin(), whole.begin() + 14},
+         Acad::eBadDwgHeader,
+         "offset 12: the file ends before its checksum"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = ReadNative(c.bytes);
@@ -92,14 +110,39 @@ TEST(DamagedNativeFile, HeaderFaultsNameTheirOffset) {
     }
 }
 
+// Every single byte changed (each bit flipped in turn, one byte at a time) is refused:
+// the checksum catches what the reader of the objects could take for other content.
+TEST(DamagedNativeFile, EveryChangedByteIsRefusedWithAMessage) {
+    const std::vector<std::uint8_t> whole = SampleNativeBytes();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::vector<std::uint8_t> bytes = whole;
+        bytes[at] ^= static_cast<std::uint8_t>(1u << (at % 8));
+        const Outcome outcome = ReadNative(bytes);
+        EXPECT_NE(outcome.status, Acad::eOk) << "byte " << at;
+        EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
+    }
+}
+
+// Version 1 files have no checksum: the same stream, ending with the last object.
+TEST(DamagedNativeFile, VersionOneFilesAreStillRead) {
+    std::vector<std::uint8_t> bytes = SampleNativeBytes();
+    bytes.resize(bytes.size() - 4);
+    bytes[8] = 1;
+    AcDbDatabase db(false, true);
+    CString message;
+    ASSERT_EQ(vqdb::ReadNativeDrawing(db, bytes, message), Acad::eOk) << message.ToUtf8();
+    EXPECT_TRUE(SameDrawing(*MakeSampleDrawing(), db));
+}
+
+// Behind a matching checksum, changed bytes still never crash the reader of the objects.
 TEST(DamagedNativeFile, ChangedBytesNeverCrashAndFaultsNameAnOffset) {
     const std::vector<std::uint8_t> whole = SampleNativeBytes();
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::uint8_t> bytes = whole;
         for (int k = 0; k < 3; ++k)
-            bytes[12 + random() % (bytes.size() - 12)] = static_cast<std::uint8_t>(random());
-        const Outcome outcome = ReadNative(bytes);
+            bytes[12 + random() % (bytes.size() - 16)] = static_cast<std::uint8_t>(random());
+        const Outcome outcome = ReadNative(Resealed(bytes));
         if (outcome.status != Acad::eOk) {
             EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
         }
@@ -118,7 +161,7 @@ TEST(DamagedNativeFile, ClassThatIsNotRegisteredIsRefusedRatherThanDropped) {
     }
     ASSERT_NE(at, 0u);
     bytes[at] = 'z';
-    const Outcome outcome = ReadNative(bytes);
+    const Outcome outcome = ReadNative(Resealed(bytes));
     EXPECT_EQ(outcome.status, Acad::eLoadFailed);
     EXPECT_NE(outcome.message.find("class TestMarkez is not registered"), std::string::npos)
         << outcome.message;
@@ -208,6 +251,8 @@ TEST(DamagedDxfFile, MissingStructureIsRefused) {
         {"  0\nLINE\n  8\n0\n  0\nEOF\n", "expected 0 SECTION or 0 EOF"},
         {"AutoCAD Binary DXF\r\n\x1a", "is not a number"},
         {std::string(4096, '\0'), "is not a number"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\n\n  0\nENDSEC\n  0\nEOF\n",
+         "group 0 names no kind of object"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = ReadDxf(c.text);

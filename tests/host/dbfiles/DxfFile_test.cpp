@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "SampleDrawing.h"
-#include "host/db/files/DrawingFiles.h"
+#include "host/db/core/AcDbProxyObject.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/files/DrawingFiles.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {
@@ -123,6 +124,19 @@ TEST(DxfFile, RoundTripKeepsEveryObjectAndField) {
     AcDbDatabase read(false, true);
     ASSERT_EQ(read.readDwgFile(CString::FromUtf8(path)), Acad::eOk)
         << vqdb::LastDrawingFileMessage().ToUtf8();
+    // The file carries the UCS and DIMSTYLE tables (one "Standard" style) that readers
+    // expect and the drawing has no class for: read back, they are kept as proxies.
+    std::multiset<std::string> kept;
+    AcDbObjectIdArray ids;
+    read.getObjectIds(ids);
+    for (const AcDbObjectId& id : ids) {
+        AcDbProxyObject* proxy = nullptr;
+        if (acdbOpenObject(proxy, id, AcDb::kForWrite) != Acad::eOk) continue;
+        kept.insert(CString(proxy->originalDxfName()).ToUtf8());
+        EXPECT_EQ(proxy->erase(), Acad::eOk);
+        proxy->close();
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"DIMSTYLE", "DIMSTYLE", "UCS"}));
     EXPECT_TRUE(SameDrawing(*original, read));
 }
 

@@ -8,11 +8,12 @@
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbGroup.h"
 #include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbXrecord.h"
 #include "host/db/entities/AcDbHatch.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbPolyline.h"
-#include "host/db/core/AcDbSymbolTableRecords.h"
-#include "host/db/core/AcDbXrecord.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/files/DrawingFiles.h"
 #include "host/rx/AcRxClass.h"
 
@@ -35,7 +36,8 @@ Read ReadSample(const char* name) {
     return read;
 }
 
-// Class names of the model-space entities, with their count.
+// The kinds of the model-space entities as DXF files name them (a proxy by the kind it was
+// read as), with their count: the same whether a kind has a class or is kept as a proxy.
 std::map<std::string, int> ModelSpaceKinds(AcDbDatabase& db) {
     std::map<std::string, int> kinds;
     AcDbBlockTableRecord* space = nullptr;
@@ -43,7 +45,8 @@ std::map<std::string, int> ModelSpaceKinds(AcDbDatabase& db) {
     for (const AcDbObjectId& id : space->entityIds()) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        ++kinds[CString(entity->isA()->name()).ToUtf8()];
+        const auto* proxy = AcDbProxyEntity::cast(entity);
+        ++kinds[CString(proxy ? proxy->originalDxfName() : entity->isA()->dxfName()).ToUtf8()];
         entity->close();
     }
     space->close();
@@ -88,15 +91,14 @@ AcDbObjectId FirstOfClass(AcDbDatabase& db, AcRxClass* kind) {
     return AcDbObjectId::kNull;
 }
 
-TEST(ForeignDxf, Release12KeepsGeometryTextAndTheOldStylePolyline) {
+TEST(ForeignDxf, Release12KeepsGeometryAndEveryOtherEntity) {
     Read read = ReadSample("r12.dxf");
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
     EXPECT_EQ(read.info.version, L"AC1009");
     const std::map<std::string, int> expected = {
-        {"AcDbLine", 1}, {"AcDbCircle", 1}, {"AcDbArc", 1}, {"AcDb2dPolyline", 1}, {"AcDbText", 1}};
+        {"LINE", 1}, {"CIRCLE", 1}, {"ARC", 1}, {"POLYLINE", 1}, {"TEXT", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
-    EXPECT_EQ(read.info.skipped.count(L"TEXT"), 0u);
-    EXPECT_EQ(read.info.skipped.count(L"POLYLINE"), 0u);
+    EXPECT_TRUE(read.info.skipped.empty());
     ExpectSampleLayers(*read.db);
 
     AcDb2dPolyline* polyline = nullptr;
@@ -118,10 +120,11 @@ class LaterReleases : public ::testing::TestWithParam<const char*> {};
 TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     Read read = ReadSample(GetParam());
     ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
-    const std::map<std::string, int> expected = {
-        {"AcDbLine", 1}, {"AcDbPolyline", 1}, {"AcDbEllipse", 1}, {"AcDbXline", 1},
-        {"AcDbRay", 1},  {"AcDbHatch", 1},    {"AcDbMText", 1}};
+    const std::map<std::string, int> expected = {{"LINE", 1},  {"LWPOLYLINE", 1}, {"ELLIPSE", 1},
+                                                 {"XLINE", 1}, {"RAY", 1},        {"HATCH", 1},
+                                                 {"MTEXT", 1}};
     EXPECT_EQ(ModelSpaceKinds(*read.db), expected);
+    EXPECT_TRUE(read.info.skipped.empty());
     ExpectSampleLayers(*read.db);
 
     AcDbEntity* line = nullptr;

@@ -12,6 +12,7 @@
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/entities/AcDbEllipse.h"
 #include "host/db/core/AcDbGroup.h"
 #include "host/db/entities/AcDbHatch.h"

@@ -1,0 +1,68 @@
+#pragma once
+// The group items of an object as a DXF file held them, kept for objects of kinds that no
+// class reads (proxies): texts, reals, points (with the number of coordinates the file
+// gave), integers, binary chunks and references to other objects (as ids, so that they
+// follow the objects they name when a drawing is moved or saved under other handles).
+//
+// Items are kept in one array, their texts and chunks in two pools, so that keeping an
+// object costs a few allocations rather than one per item.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/db/core/AcDbDwgFiler.h"
+#include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/core/resbuf.h"
+
+namespace vqdb {
+
+class GroupItems {
+  public:
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    void clear();
+
+    // Appends one item; `axes` counts the coordinates of a point (2 or 3). False (and
+    // nothing appended) for a code that is no DXF group code.
+    bool append(const resbuf& item, int axes = 3);
+
+    int code(std::size_t index) const { return m_items[index].code; }
+    int axes(std::size_t index) const { return m_items[index].axes; }
+    // The item as a result buffer whose text or chunk points into this store (valid until
+    // the store changes).
+    resbuf value(std::size_t index) const;
+
+    // DXF: reads items up to the extended data or the end of the object; writes them all.
+    Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
+    Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, std::size_t begin, std::size_t end) const;
+
+    // DWG: the item count, then each item's code and value; references by how the code
+    // refers (330-339 soft pointers, 340-349 hard pointers, 350-359 soft owners, 360-369
+    // hard owners, others hard pointers).
+    Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+
+    bool operator==(const GroupItems& other) const;
+    bool operator!=(const GroupItems& other) const { return !(*this == other); }
+
+  private:
+    struct Item {
+        std::int16_t code = 0;
+        std::uint8_t axes = 0;
+        ads_u_val value{};
+        std::size_t offset = 0;  // of a text or chunk in its pool
+        std::size_t length = 0;
+    };
+
+    void appendText(Item& item, const wchar_t* text, std::size_t length);
+    void appendChunk(Item& item, const char* bytes, std::size_t length);
+    Acad::ErrorStatus readItem(AcDbDwgFiler* filer);
+
+    std::vector<Item> m_items;
+    std::wstring m_texts;
+    std::vector<char> m_chunks;
+};
+
+}  // namespace vqdb

@@ -1,0 +1,21 @@
+#pragma once
+// What a proxy keeps of an object that no class reads: the kind the file named it by
+// (its group 0, or a table's name), the class the file's CLASSES section gave that kind,
+// and the object's own group items, subclass markers included (its handle, reactors,
+// extension dictionary, owner and extended data are kept by the object itself).
+
+#include "host/db/dxf/GroupItems.h"
+#include "host/mfc/CString.h"
+
+namespace vqdb {
+
+struct ProxyFields {
+    CString dxfName;
+    CString className;
+    GroupItems items;
+
+    Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+};
+
+}  // namespace vqdb

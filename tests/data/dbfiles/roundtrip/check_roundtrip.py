@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Checks with ezdxf (an independent reader) that drawings read and saved by the host layer
+keep what they held:
+
+    check_roundtrip.py VQCAD FOLDER ORIGINAL.dxf...
+
+converts each file with `VQCAD convert` DXF to DXF, and DXF to the native format and back
+to DXF (into FOLDER), and checks that each written file holds what the original held: the
+same entities in each layout and block, in the same order, with the same attributes
+and extended data; the same objects (a custom object of an unknown class with the same
+group items); and no pointer that names an object the file does not hold. Prints each
+difference and exits 1 when there is one."""
+
+import io
+import os
+import re
+import subprocess
+import sys
+
+import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader
+
+# Pointer groups: handles of other objects.
+POINTER_CODES = set(range(320, 370)) | set(range(390, 400)) | {480, 481, 1005}
+# Attributes that name objects by handle, or say where an entity is filed: they differ
+# between files by design.
+SKIPPED_ATTRIBUTES = {"handle", "owner", "paperspace", "layout", "material_handle",
+                      "plotstyle_handle", "visualstyle_handle", "shadow_mode"}
+ESCAPE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
+
+
+def plain(value):
+    """Values as compared: texts with \\U+XXXX escapes undone, numbers rounded, a point
+    with z 0 as its x and y (a reader takes a missing z as 0)."""
+    if isinstance(value, str):
+        return ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), value)
+    if isinstance(value, float):
+        return round(value, 9)
+    if isinstance(value, (tuple, list)) or hasattr(value, "__iter__"):
+        values = tuple(plain(v) for v in value)
+        if len(values) == 3 and all(isinstance(v, (int, float)) for v in values) and values[2] == 0:
+            return values[:2]
+        return values
+    return value
+
+
+def kind(entity):
+    """A 2D POLYLINE and the LWPOLYLINE it can be read as count as one kind."""
+    name = entity.dxftype()
+    if name == "POLYLINE" and entity.get_mode() == "AcDb2dPolyline":
+        return "LWPOLYLINE"
+    return name
+
+
+# Attributes that name table records, whose names DXF compares without regard to case.
+RECORD_NAMES = {"layer", "linetype", "style", "dimstyle", "name"}
+
+
+def default(entity, key):
+    """The value a reader takes for an attribute the file leaves out."""
+    try:
+        return plain(entity.dxf.get_default(key))
+    except ezdxf.DXFAttributeError:
+        return None
+
+
+def attributes(entity):
+    found = {}
+    for key, value in entity.dxfattribs().items():
+        if key in SKIPPED_ATTRIBUTES or key.endswith("handle"):
+            continue
+        found[key] = plain(value)
+    return found
+
+
+def xdata(entity):
+    if not entity.xdata:
+        return {}
+    return {plain(app): [plain(tuple(tag)) for tag in tags] for app, tags in entity.xdata.data.items()}
+
+
+def entities(container):
+    return [(kind(e), e) for e in container]
+
+
+class Check:
+    def __init__(self):
+        self.faults = []
+
+    def fault(self, text):
+        self.faults.append(text)
+
+    def same_entities(self, where, original, written):
+        a = entities(original)
+        b = entities(written)
+        if [k for k, _ in a] != [k for k, _ in b]:
+            self.fault(f"{where}: entities {[k for k, _ in a]} became {[k for k, _ in b]}")
+            return
+        for (name, e), (_, f) in zip(a, b):
+            if name == "LWPOLYLINE" and e.dxftype() != f.dxftype():
+                if [plain(tuple(v)[:2]) for v in e.points()] != [plain(tuple(v)) for v in f.vertices()]:
+                    self.fault(f"{where}: {name} changed its vertices")
+                continue
+            ea, fa = attributes(e), attributes(f)
+            for key in sorted(set(ea) | set(fa)):
+                va, vb = ea.get(key, default(e, key)), fa.get(key, default(f, key))
+                if key in RECORD_NAMES and isinstance(va, str) and isinstance(vb, str):
+                    va, vb = va.upper(), vb.upper()
+                if va != vb:
+                    self.fault(f"{where}: {name} {key}: {va!r} became {vb!r}")
+            if xdata(e) != xdata(f):
+                self.fault(f"{where}: {name} extended data {xdata(e)} became {xdata(f)}")
+            if name == "INSERT":
+                self.same_entities(f"{where}: INSERT attributes", e.attribs, f.attribs)
+
+
+def layouts(doc):
+    return {plain(layout.name): layout for layout in doc.layouts}
+
+
+def objects(doc):
+    counts = {}
+    for o in doc.objects:
+        counts[o.dxftype()] = counts.get(o.dxftype(), 0) + 1
+    return counts
+
+
+def custom_tags(doc, dxftype):
+    found = []
+    for o in doc.objects:
+        if o.dxftype() == dxftype:
+            found.append([[plain(tuple(tag)) for tag in sub if tag.code not in (5, 330)]
+                          for sub in o.xtags.subclasses])
+    return found
+
+
+def dangling_pointers(path):
+    with open(path, "rb") as f:
+        text = f.read().decode("utf-8", errors="replace")
+    tags = list(ascii_tags_loader(io.StringIO(text)))
+    handles = {t.value.upper() for t in tags if t.code in (5, 105)}
+    return sorted({f"{t.code} {t.value}" for t in tags
+                   if t.code in POINTER_CODES and t.value.upper() not in handles and t.value != "0"})
+
+
+def check(original_path, written_path):
+    original = ezdxf.readfile(original_path)
+    written = ezdxf.readfile(written_path)
+    found = Check()
+    a, b = layouts(original), layouts(written)
+    if sorted(a) != sorted(b):
+        found.fault(f"layouts {sorted(a)} became {sorted(b)}")
+    for name in sorted(set(a) & set(b)):
+        found.same_entities(f"layout {name}", a[name], b[name])
+        viewports = lambda layout: [plain(tuple(v.dxf.center)) for v in layout.query("VIEWPORT")]
+        if viewports(a[name]) != viewports(b[name]):
+            found.fault(f"layout {name}: viewports {viewports(a[name])} became {viewports(b[name])}")
+    blocks = lambda doc: {plain(block.name): block for block in doc.blocks
+                          if not block.block_record.is_any_layout}
+    ba, bb = blocks(original), blocks(written)
+    if sorted(ba) != sorted(bb):
+        found.fault(f"blocks {sorted(ba)} became {sorted(bb)}")
+    for name in sorted(set(ba) & set(bb)):
+        found.same_entities(f"block {name}", ba[name], bb[name])
+    styles = lambda doc: sorted(plain(s.dxf.name) for s in doc.dimstyles)
+    if styles(original) != styles(written):
+        found.fault(f"dimension styles {styles(original)} became {styles(written)}")
+    oa, ob = objects(original), objects(written)
+    for dxftype in sorted(oa):
+        if ob.get(dxftype, 0) < oa[dxftype]:
+            found.fault(f"objects: {oa[dxftype]} {dxftype} became {ob.get(dxftype, 0)}")
+    if custom_tags(original, "VQ_FLOOR_NOTE") != custom_tags(written, "VQ_FLOOR_NOTE"):
+        found.fault(f"custom object {custom_tags(original, 'VQ_FLOOR_NOTE')} became "
+                    f"{custom_tags(written, 'VQ_FLOOR_NOTE')}")
+    for pointer in dangling_pointers(written_path):
+        found.fault(f"pointer {pointer} names no object of the file")
+    for text in found.faults:
+        print(f"{written_path}: {text}")
+    return not found.faults
+
+
+def convert(vqcad, source, target):
+    run = subprocess.run([vqcad, "convert", source, target], capture_output=True, text=True)
+    if run.returncode != 0:
+        print(f"{vqcad} convert {source} {target} failed:\n{run.stdout}{run.stderr}")
+    return run.returncode == 0
+
+
+def main(vqcad, folder, originals):
+    os.makedirs(folder, exist_ok=True)
+    good = True
+    for original in originals:
+        name = os.path.join(folder, os.path.splitext(os.path.basename(original))[0])
+        steps = [(original, name + ".dxf"), (original, name + ".dwg"), (name + ".dwg", name + ".native.dxf")]
+        if not all(convert(vqcad, source, target) for source, target in steps):
+            good = False
+            continue
+        for written in (name + ".dxf", name + ".native.dxf"):
+            good = check(original, written) and good
+    return 0 if good else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3:]))
