@@ -10,7 +10,9 @@
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
 #include "host/db/entities/AcDbProxyEntity.h"
+#include "host/db/files/DrawingSummary.h"
 #include "host/db/native/NativeDrawingFile.h"
+#include "host/mfc/Utf8.h"
 
 // Kinds that no class reads, kept as proxies: what they keep and how they are written back.
 
@@ -136,6 +138,13 @@ TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
     thing->close();
     EXPECT_NE(ObjectText(Write(*db), "VQ_THING\n").find("100\nAcDbEntity\n  8\n0\n100\nVqThing\n"),
               std::string::npos);
+}
+
+TEST(Proxies, TheSummaryNamesTheKindAProxyWasReadAs) {
+    const std::unique_ptr<AcDbDatabase> db = Read(kDrawing);
+    const std::string summary =
+        vqmfc::WideToUtf8(vqdb::DescribeDrawing(*db, vqdb::DrawingFileInfo()));
+    EXPECT_NE(summary.find("  VQ_THING (proxy) on PLAN: 1\n"), std::string::npos) << summary;
 }
 
 TEST(Proxies, PointersToErasedObjectsAreWrittenAsNone) {
