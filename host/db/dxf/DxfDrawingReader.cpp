@@ -372,10 +372,9 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
     for (const DxfTable& table : kDxfTables) {
         if (SameName(name.c_str(), table.name)) slot = &table;
     }
-    const bool known = slot != nullptr && slot->root >= 0;
-    if (!known) return readKeptTable(name, head);
-    const auto root = known ? static_cast<AcDbDatabase::RootObject>(slot->root) : AcDbDatabase::kRootCount;
-    if (known && !m_scratch.rootId(root).isValid()) {
+    if (slot == nullptr || slot->root < 0) return readKeptTable(name, head);
+    const auto root = static_cast<AcDbDatabase::RootObject>(slot->root);
+    if (!m_scratch.rootId(root).isValid()) {
         AcRxClass* tableClass = AcRxClass::cast(acrxClassDictionary->at(slot->className));
         AcDbObject* table = tableClass ? AcDbObject::cast(tableClass->create()) : nullptr;
         if (table == nullptr) return fail(Acad::eNotApplicable, line, L"no class reads table %ls", name.c_str());
@@ -439,10 +438,11 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     const AcDbObjectId tableId = m_scratch.rootId(root);
     const auto* table = AcDbSymbolTable::cast(ObjectAccess::peek(tableId));
     AcRxClass* recordClass = table != nullptr ? table->recordClass() : nullptr;
-    if (recordClass == nullptr || !SameName(recordClass->dxfName(), kind.c_str())) {
-        skip(kind);
-        return true;
-    }
+    // A record of another kind than the table's is kept as a proxy of the table.
+    if (recordClass == nullptr || !SameName(recordClass->dxfName(), kind.c_str()))
+        return addProxy(
+            new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind)),
+            items, tableId);
     const wchar_t* name = TextOf(items, 2);
     if (name == nullptr) name = L"";
     if (!HasMarkers(items)) {
@@ -461,10 +461,11 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     }
     if (status != Acad::eOk) {
         // A record that the table refuses (a second layer of one name, a name no record may
-        // have) is left out.
+        // have) is kept as a proxy of the table.
         delete record;
-        skip(kind + L" " + name);
-        return true;
+        return addProxy(
+            new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind)),
+            items, tableId);
     }
     DxfItemFiler filer(items, &m_scratch);
     status = record->dxfIn(&filer);

@@ -249,6 +249,7 @@ void DxfDrawingWriter::writeTables() {
         } else {
             writeObject(tableId, slot.name);
             writeLiveObjects(table->recordIds());
+            writeLiveObjects(m_kept.records[tableId]);
         }
         m_out.writeString(0, L"ENDTAB");
     }

@@ -128,6 +128,31 @@ TEST(Proxies, KeepObjectsTablesHeaderVariablesAndClassRecords) {
               written.substr(written.find("  2\nENTITIES")));
 }
 
+// Records that a table of the database refuses (a second layer of one name) or that are of
+// another kind than the table's are kept as proxies of that table.
+TEST(Proxies, RecordsATableRefusesAreKeptInIt) {
+    const std::string layers =
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n3\n"
+        "  0\nLAYER\n  5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nPLAN\n 70\n0\n 62\n1\n"
+        "  0\nLAYER\n  5\n11\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nPLAN\n 70\n0\n 62\n3\n"
+        "  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n  1\nextra\n"
+        "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string written = Write(*Read(layers));
+    const std::size_t table = written.find("  2\nLAYER\n");
+    const std::size_t end = written.find("ENDTAB", table);
+    const std::string layerTable = written.substr(table, end - table);
+    EXPECT_NE(layerTable.find("  5\n10\n"), std::string::npos) << layerTable;
+    EXPECT_NE(layerTable.find("  0\nLAYER\n  5\n11\n330\n2\n100\nAcDbSymbolTableRecord\n"
+                              "100\nAcDbLayerTableRecord\n  2\nPLAN\n 70\n0\n 62\n3\n"),
+              std::string::npos)
+        << layerTable;
+    EXPECT_NE(layerTable.find("  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n  1\nextra\n"),
+              std::string::npos)
+        << layerTable;
+}
+
 TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
     const std::unique_ptr<AcDbDatabase> db = Read(kDrawing);
     AcDbProxyEntity* thing = nullptr;
