@@ -79,6 +79,9 @@ class DxfDrawingReader {
     bool readRecord(AcDbDatabase::RootObject root, const std::wstring& kind,
                     std::vector<DxfItem>& items);
     bool readBlocks();
+    bool keepBlockBegin(const wchar_t* name, AcDbObjectId blockId);
+    bool keepBlockEntity(AcDbProxyObject::Role role, const std::wstring& kind,
+                         std::vector<DxfItem> items, AcDbObjectId blockId);
     bool readEntities();
     bool readEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId);
     bool addEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId);
@@ -490,6 +493,7 @@ bool DxfDrawingReader::readBlocks() {
             if (name != nullptr && SameName(name, L"$MODEL_SPACE")) name = ACDB_MODEL_SPACE;
             if (name != nullptr && SameName(name, L"$PAPER_SPACE")) name = ACDB_PAPER_SPACE;
             blockId = name != nullptr ? ensureBlock(name) : AcDbObjectId();
+            if (!blockId.isNull() && !keepBlockBegin(name, blockId)) return false;
             AcDbBlockTableRecord* block = nullptr;
             const DxfItem* origin = FindItem(m_items, 10);
             if (origin != nullptr && acdbOpenObject(block, blockId, AcDb::kForWrite) == Acad::eOk) {
@@ -499,6 +503,9 @@ bool DxfDrawingReader::readBlocks() {
                 block->close();
             }
         } else if (kind == L"ENDBLK") {
+            if (!blockId.isNull() &&
+                !keepBlockEntity(AcDbProxyObject::kBlockEnd, kind, m_items, blockId))
+                return false;
             blockId.setNull();
         } else if (blockId.isNull()) {
             skip(kind);
@@ -507,6 +514,25 @@ bool DxfDrawingReader::readBlocks() {
         }
     }
     return false;
+}
+
+// The BLOCK entity of a block (m_items) under the block's name (release 12 names model and
+// paper space $MODEL_SPACE and $PAPER_SPACE).
+bool DxfDrawingReader::keepBlockBegin(const wchar_t* name, AcDbObjectId blockId) {
+    std::vector<DxfItem> items = m_items;
+    for (DxfItem& item : items) {
+        if (item.value.restype == 2 || item.value.restype == 3)
+            item.value.resval.rstring = const_cast<wchar_t*>(name);
+    }
+    return keepBlockEntity(AcDbProxyObject::kBlockBegin, L"BLOCK", std::move(items), blockId);
+}
+
+// The BLOCK or ENDBLK entity of a block, kept with its flags, paths and extended data; the
+// block's record owns it.
+bool DxfDrawingReader::keepBlockEntity(AcDbProxyObject::Role role, const std::wstring& kind,
+                                       std::vector<DxfItem> items, AcDbObjectId blockId) {
+    if (!HasMarkers(items)) AddRelease12Markers(kind, items);
+    return addProxy(new AcDbProxyObject(role, kind.c_str()), items, blockId);
 }
 
 bool DxfDrawingReader::readEntities() {

@@ -29,6 +29,8 @@ const std::vector<Subclass>* LayoutOf(const std::wstring& kind) {
         {L"LINE", {{L"AcDbLine", {10, 11, 39, 210}}}},
         {L"CIRCLE", {{L"AcDbCircle", {10, 39, 40, 210}}}},
         {L"ARC", {{L"AcDbCircle", {10, 39, 40, 210}}, {L"AcDbArc", {50, 51}}}},
+        {L"BLOCK", {{L"AcDbBlockBegin", {1, 2, 3, 4, 10, 70}}}},
+        {L"ENDBLK", {{L"AcDbBlockEnd", {}}}},
     };
     const auto it = layouts.find(kind);
     return it != layouts.end() ? &it->second : nullptr;

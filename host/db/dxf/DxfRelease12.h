@@ -10,7 +10,8 @@
 
 namespace vqdb {
 
-// Adds the subclass markers of a LINE, CIRCLE or ARC that has none; false for other kinds.
+// Adds the subclass markers of a LINE, CIRCLE, ARC, BLOCK or ENDBLK that has none; false
+// for other kinds.
 bool AddRelease12Markers(const std::wstring& kind, std::vector<DxfItem>& items);
 
 // The items of the LWPOLYLINE a POLYLINE and its vertices make; false for 3D polylines and

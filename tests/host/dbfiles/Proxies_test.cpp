@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
@@ -151,6 +152,39 @@ TEST(Proxies, RecordsATableRefusesAreKeptInIt) {
     EXPECT_NE(layerTable.find("  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n  1\nextra\n"),
               std::string::npos)
         << layerTable;
+}
+
+// The BLOCK entity of a block keeps what the block's record does not hold (an external
+// reference's flags and path, a description, extended data) while the block keeps its name
+// and origin.
+TEST(Proxies, BlockEntitiesKeepTheirFlagsAndPaths) {
+    const std::string xref =
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  5\n20\n100\nAcDbEntity\n  8\n0\n"
+        "100\nAcDbBlockBegin\n  2\nSITE\n 70\n4\n 10\n5\n 20\n6\n 30\n0\n  3\nSITE\n"
+        "  1\nsite.dxf\n  4\nthe site plan\n1001\nVQ_APP\n1000\nkept\n"
+        "  0\nENDBLK\n  5\n21\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    const std::unique_ptr<AcDbDatabase> db = Read(xref);
+    const std::string written = Write(*db);
+    EXPECT_NE(ObjectText(written, "BLOCK\n  5\n20\n")
+                  .find("  2\nSITE\n 70\n4\n 10\n5\n 20\n6\n 30\n0\n  3\nSITE\n  1\nsite.dxf\n"
+                        "  4\nthe site plan\n1001\nVQ_APP\n1000\nkept\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("  0\nENDBLK\n  5\n21\n"), std::string::npos);
+    // Renamed, the block gets a BLOCK entity of its own with the new name.
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId siteId;
+    EXPECT_EQ(blocks->getAt(L"SITE", siteId), Acad::eOk);
+    blocks->close();
+    AcDbBlockTableRecord* site = nullptr;
+    ASSERT_EQ(acdbOpenObject(site, siteId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(site->setName(L"SITE-2"), Acad::eOk);
+    site->close();
+    const std::string renamed = Write(*db);
+    EXPECT_EQ(renamed.find("  2\nSITE\n"), std::string::npos);
+    EXPECT_NE(renamed.find("  2\nSITE-2\n 70\n0\n"), std::string::npos);
 }
 
 TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
