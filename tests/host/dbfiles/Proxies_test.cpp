@@ -112,6 +112,13 @@ TEST(Proxies, KeepObjectsTablesHeaderVariablesAndClassRecords) {
                            "100\nAcDbDimStyleTableRecord\n  2\nWALLS\n 70\n0\n140\n3.5\n"),
               std::string::npos);
     EXPECT_NE(written.find("  0\nTABLE\n  2\n\n  5\n"), std::string::npos);
+    // The custom object knows the class the file's CLASSES section gave its kind.
+    AcDbProxyObject* note = nullptr;
+    ASSERT_EQ(acdbOpenObject(note, IdOf(*db, L"C0"), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(note->role(), AcDbProxyObject::kObject);
+    EXPECT_STREQ(note->originalDxfName(), L"VQ_NOTE");
+    EXPECT_STREQ(note->originalClassName(), L"VqNote");
+    note->close();
     // The application of the extended data is registered, so that readers find it.
     AcDbRegAppTable* apps = nullptr;
     ASSERT_EQ(acdbOpenObject(apps, db->regAppTableId(), AcDb::kForRead), Acad::eOk);
