@@ -60,11 +60,12 @@ class OffsetJob : public vqcad::DrawingJob {
     }
 
   private:
+    // The module's offset of the outline, made in the outline's own plane.
     bool offsetInOwnPlane(const AcDbPolyline& outline, AcDbPolyline& result) const {
         const vqcad::OwnPlane plane(outline);
-        return CVQGeoOpr::Instance()->MoveSimplePoly_Spec(plane.polyline(), m_distance, result) ==
-                   1 &&
-               plane.toWorld(result) == Acad::eOk;
+        CVQGeoOpr& geometry = *CVQGeoOpr::Instance();
+        if (geometry.MoveSimplePoly_Spec(plane.polyline(), m_distance, result) != 1) return false;
+        return plane.toWorld(result) == Acad::eOk;
     }
 
     // Offsets one outline and appends the result; false when the module finds no offset.
