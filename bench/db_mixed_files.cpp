@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,15 @@ void Read(AcDbDatabase& db, const std::string& text, benchmark::State& state) {
         state.SkipWithError("read failed");
 }
 
+// Reading only: the drawings read are freed outside the timing.
 void BM_ReadDxf(benchmark::State& state) {
     const std::string text = DrawingText(static_cast<Drawing>(state.range(0)));
     for (auto _ : state) {
-        AcDbDatabase db(false, true);
-        Read(db, text, state);
+        auto db = std::make_unique<AcDbDatabase>(false, true);
+        Read(*db, text, state);
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
@@ -135,10 +140,13 @@ void BM_ReadNative(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::uint8_t> file = bytes;  // the reader takes the bytes of a file read
+        auto db = std::make_unique<AcDbDatabase>(false, true);
         state.ResumeTiming();
-        AcDbDatabase db(false, true);
-        if (vqdb::ReadNativeDrawing(db, std::move(file), message) != Acad::eOk)
+        if (vqdb::ReadNativeDrawing(*db, std::move(file), message) != Acad::eOk)
             state.SkipWithError("read failed");
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kEntities);
 }

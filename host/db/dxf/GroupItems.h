@@ -58,8 +58,8 @@ class GroupItems {
         ads_u_val value{};
     };
 
-    static constexpr std::int32_t kTypicalItems = 16;
-    static constexpr std::size_t kTypicalTextLength = 64;
+    static constexpr std::int32_t kTypicalItems = 8;
+    static constexpr std::size_t kTypicalTextLength = 32;
 
     bool appendText(Item& item, const wchar_t* text, std::size_t length);
     bool appendChunk(Item& item, const char* bytes, std::size_t length);
