@@ -25,7 +25,8 @@ class GroupItems {
     void clear();
 
     // Appends one item; `axes` counts the coordinates of a point (2 or 3). False (and
-    // nothing appended) for a code that is no DXF group code.
+    // nothing appended) for a code that is no DXF group code, or a text or chunk that would
+    // take the pools beyond 2^32 units.
     bool append(const resbuf& item, int axes = 3);
 
     int code(std::size_t index) const { return m_items[index].code; }
