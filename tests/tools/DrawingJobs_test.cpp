@@ -38,7 +38,7 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
     EXPECT_NE(run.output.find("(DXF AC1015) to " + native.string() + " (native format)"),
               std::string::npos)
         << run.output;
-    EXPECT_EQ(run.output.find("skipped"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("left out"), std::string::npos) << run.output;
 
     run = Vqcad("convert " + Quoted(native) + " " + Quoted(dxf));
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -57,8 +57,7 @@ class ConvertJob : public vqcad::Job {
             return 1;
         }
         for (const auto& [kind, count] : info.skipped)
-            std::printf("skipped %d %s (no class reads them)\n", count,
-                        vqmfc::WideToUtf8(kind).c_str());
+            std::printf("left out %d %s (not read)\n", count, vqmfc::WideToUtf8(kind).c_str());
         std::printf("converted %s (%s %s) to %s (%s)\n", m_input.c_str(), FormatName(info.format),
                     info.version.ToUtf8().c_str(), m_output.c_str(),
                     FormatName(vqdb::FormatForName(output.c_str())));

@@ -19,8 +19,6 @@ class OwnPlane {
 
     // The polyline itself (normal +Z), or its turned copy.
     const AcDbPolyline& polyline() const { return m_turned ? *m_turned : m_polyline; }
-    // A world point in the frame of polyline().
-    AcGePoint3d toPlane(const AcGePoint3d& world) const { return m_toPlane * world; }
     // Turns an entity made in the frame of polyline() back into the polyline's plane.
     Acad::ErrorStatus toWorld(AcDbEntity& made) const;
 

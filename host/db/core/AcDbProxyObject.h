@@ -5,8 +5,9 @@
 // be erased and moved with the drawing, not changed.
 //
 // Besides objects of the OBJECTS section, proxies keep symbol tables the database has no
-// class for (DIMSTYLE, UCS), their records, and the header variables and class records of
-// a DXF file that the reader does not use.
+// class for (DIMSTYLE, UCS), their records, the BLOCK and ENDBLK entities that open and
+// close a block's definition (xref and anonymous flags, paths, description, extended data),
+// and the header variables and class records of a DXF file that the reader does not use.
 
 #include "host/db/core/AcDbObject.h"
 #include "host/db/dxf/ProxyFields.h"
@@ -21,6 +22,8 @@ class AcDbProxyObject : public AcDbObject {
         kTableRecord,      // a record of a kept table (its owner)
         kHeaderVariables,  // 9 $NAME groups with their values
         kClassRecords,     // 0 CLASS groups with their items
+        kBlockBegin,       // the BLOCK entity of a block (its owner), flags and paths included
+        kBlockEnd,         // the ENDBLK entity of a block (its owner)
     };
 
     AcDbProxyObject() = default;

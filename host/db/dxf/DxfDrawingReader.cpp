@@ -80,6 +80,9 @@ class DxfDrawingReader : private DxfObjectSource {
     bool readRecord(AcDbDatabase::RootObject root, const std::wstring& kind,
                     std::vector<DxfItem>& items);
     bool readBlocks();
+    bool keepBlockBegin(const wchar_t* name, AcDbObjectId blockId);
+    bool keepBlockEntity(AcDbProxyObject::Role role, const std::wstring& kind,
+                         std::vector<DxfItem> items, AcDbObjectId blockId);
     bool readEntities();
     bool readEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId);
     bool readFollowers(AcDbEntity& entity);
@@ -372,10 +375,9 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
     for (const DxfTable& table : kDxfTables) {
         if (SameName(name.c_str(), table.name)) slot = &table;
     }
-    const bool known = slot != nullptr && slot->root >= 0;
-    if (!known) return readKeptTable(name, head);
-    const auto root = known ? static_cast<AcDbDatabase::RootObject>(slot->root) : AcDbDatabase::kRootCount;
-    if (known && !m_scratch.rootId(root).isValid()) {
+    if (slot == nullptr || slot->root < 0) return readKeptTable(name, head);
+    const auto root = static_cast<AcDbDatabase::RootObject>(slot->root);
+    if (!m_scratch.rootId(root).isValid()) {
         AcRxClass* tableClass = AcRxClass::cast(acrxClassDictionary->at(slot->className));
         AcDbObject* table = tableClass ? AcDbObject::cast(tableClass->create()) : nullptr;
         if (table == nullptr) return fail(Acad::eNotApplicable, line, L"no class reads table %ls", name.c_str());
@@ -439,10 +441,11 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     const AcDbObjectId tableId = m_scratch.rootId(root);
     const auto* table = AcDbSymbolTable::cast(ObjectAccess::peek(tableId));
     AcRxClass* recordClass = table != nullptr ? table->recordClass() : nullptr;
-    if (recordClass == nullptr || !SameName(recordClass->dxfName(), kind.c_str())) {
-        skip(kind);
-        return true;
-    }
+    // A record of another kind than the table's is kept as a proxy of the table.
+    if (recordClass == nullptr || !SameName(recordClass->dxfName(), kind.c_str()))
+        return addProxy(
+            new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind)),
+            items, tableId);
     const wchar_t* name = TextOf(items, 2);
     if (name == nullptr) name = L"";
     if (!HasMarkers(items)) {
@@ -461,10 +464,11 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     }
     if (status != Acad::eOk) {
         // A record that the table refuses (a second layer of one name, a name no record may
-        // have) is left out.
+        // have) is kept as a proxy of the table.
         delete record;
-        skip(kind + L" " + name);
-        return true;
+        return addProxy(
+            new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind)),
+            items, tableId);
     }
     DxfItemFiler filer(items, &m_scratch);
     status = record->dxfIn(&filer);
@@ -489,6 +493,7 @@ bool DxfDrawingReader::readBlocks() {
             if (name != nullptr && SameName(name, L"$MODEL_SPACE")) name = ACDB_MODEL_SPACE;
             if (name != nullptr && SameName(name, L"$PAPER_SPACE")) name = ACDB_PAPER_SPACE;
             blockId = name != nullptr ? ensureBlock(name) : AcDbObjectId();
+            if (!blockId.isNull() && !keepBlockBegin(name, blockId)) return false;
             AcDbBlockTableRecord* block = nullptr;
             const DxfItem* origin = FindItem(m_items, 10);
             if (origin != nullptr && acdbOpenObject(block, blockId, AcDb::kForWrite) == Acad::eOk) {
@@ -498,6 +503,9 @@ bool DxfDrawingReader::readBlocks() {
                 block->close();
             }
         } else if (kind == L"ENDBLK") {
+            if (!blockId.isNull() &&
+                !keepBlockEntity(AcDbProxyObject::kBlockEnd, kind, m_items, blockId))
+                return false;
             blockId.setNull();
         } else if (blockId.isNull()) {
             skip(kind);
@@ -506,6 +514,25 @@ bool DxfDrawingReader::readBlocks() {
         }
     }
     return false;
+}
+
+// The BLOCK entity of a block (m_items) under the block's name (release 12 names model and
+// paper space $MODEL_SPACE and $PAPER_SPACE).
+bool DxfDrawingReader::keepBlockBegin(const wchar_t* name, AcDbObjectId blockId) {
+    std::vector<DxfItem> items = m_items;
+    for (DxfItem& item : items) {
+        if (item.value.restype == 2 || item.value.restype == 3)
+            item.value.resval.rstring = const_cast<wchar_t*>(name);
+    }
+    return keepBlockEntity(AcDbProxyObject::kBlockBegin, L"BLOCK", std::move(items), blockId);
+}
+
+// The BLOCK or ENDBLK entity of a block, kept with its flags, paths and extended data; the
+// block's record owns it.
+bool DxfDrawingReader::keepBlockEntity(AcDbProxyObject::Role role, const std::wstring& kind,
+                                       std::vector<DxfItem> items, AcDbObjectId blockId) {
+    if (!HasMarkers(items)) AddRelease12Markers(kind, items);
+    return addProxy(new AcDbProxyObject(role, kind.c_str()), items, blockId);
 }
 
 bool DxfDrawingReader::readEntities() {

@@ -1,6 +1,7 @@
 #include "host/db/dxf/DxfDrawingWriter.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <vector>
 
@@ -47,7 +48,23 @@ struct KeptGroups {
     std::vector<const AcDbProxyObject*> classes;
     std::vector<AcDbObjectId> tables;
     std::map<AcDbObjectId, std::vector<AcDbObjectId>> records;  // by table
+    std::map<AcDbObjectId, AcDbObjectId> blockBegins;           // by block
+    std::map<AcDbObjectId, AcDbObjectId> blockEnds;
 };
+
+// True when the items of a kept BLOCK entity give the block's name and origin.
+bool GivesNameAndOrigin(const vqdb::GroupItems& items, const AcDbBlockTableRecord& block) {
+    bool name = false;
+    bool origin = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const resbuf item = items.value(i);
+        if (item.restype == 2) name = std::wcscmp(item.resval.rstring, block.name()) == 0;
+        if (item.restype == 10)
+            origin = AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1],
+                                 item.resval.rpoint[2]) == block.origin();
+    }
+    return name && origin;
+}
 
 class DxfDrawingWriter {
   public:
@@ -252,6 +269,7 @@ void DxfDrawingWriter::writeTables() {
         } else {
             writeObject(tableId, slot.name);
             writeLiveObjects(table->recordIds());
+            writeLiveObjects(m_kept.records[tableId]);
         }
         m_out.writeString(0, L"ENDTAB");
     }
@@ -294,6 +312,12 @@ void DxfDrawingWriter::collectKept() {
             case AcDbProxyObject::kTableRecord:
                 m_kept.records[proxy->ownerId()].push_back(id);
                 break;
+            case AcDbProxyObject::kBlockBegin:
+                m_kept.blockBegins.emplace(proxy->ownerId(), id);
+                break;
+            case AcDbProxyObject::kBlockEnd:
+                m_kept.blockEnds.emplace(proxy->ownerId(), id);
+                break;
             case AcDbProxyObject::kObject:
                 break;
         }
@@ -310,17 +334,30 @@ void DxfDrawingWriter::writeBlockEntity(const wchar_t* kind, AcDbObjectId record
     m_out.writeString(100, subclass);
 }
 
+// The BLOCK and ENDBLK entities as the file held them (with the block's flags, paths and
+// extended data) while the block keeps the name and origin they give; made anew otherwise.
 void DxfDrawingWriter::writeBlock(AcDbObjectId recordId) {
     const auto* record = AcDbBlockTableRecord::cast(vqdb::ObjectAccess::peek(recordId));
     if (record == nullptr || recordId.isErased()) return;
-    writeBlockEntity(L"BLOCK", recordId, L"AcDbBlockBegin");
-    m_out.writeString(2, record->name());
-    m_out.writeInt16(70, 0);
-    m_out.writePoint3d(10, record->origin());
-    m_out.writeString(3, record->name());
-    m_out.writeString(1, L"");
+    const auto* begin =
+        AcDbProxyObject::cast(vqdb::ObjectAccess::peek(m_kept.blockBegins[recordId]));
+    if (begin != nullptr && GivesNameAndOrigin(begin->items(), *record)) {
+        writeObject(begin->objectId());
+    } else {
+        writeBlockEntity(L"BLOCK", recordId, L"AcDbBlockBegin");
+        m_out.writeString(2, record->name());
+        m_out.writeInt16(70, 0);
+        m_out.writePoint3d(10, record->origin());
+        m_out.writeString(3, record->name());
+        m_out.writeString(1, L"");
+    }
     if (!record->isModelSpace()) writeLiveObjects(record->entityIds());
-    writeBlockEntity(L"ENDBLK", recordId, L"AcDbBlockEnd");
+    const AcDbObjectId end = m_kept.blockEnds[recordId];
+    if (vqdb::ObjectAccess::isLive(end)) {
+        writeObject(end);
+    } else {
+        writeBlockEntity(L"ENDBLK", recordId, L"AcDbBlockEnd");
+    }
 }
 
 void DxfDrawingWriter::writeBlocks() {

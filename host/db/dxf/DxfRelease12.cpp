@@ -39,6 +39,8 @@ const Layout* LayoutOf(const std::wstring& kind, const std::vector<DxfItem>& ite
         {L"VERTEX",
          {{L"AcDbVertex", {}}, {L"AcDb2dVertex", {10, 40, 41, 42, 50, 70, 71, 72, 73, 74}}}},
         {L"VERTEX 3D", {{L"AcDbVertex", {}}, {L"AcDb3dPolylineVertex", {10, 70}}}},
+        {L"BLOCK", {{L"AcDbBlockBegin", {1, 2, 3, 4, 10, 70}}}},
+        {L"ENDBLK", {{L"AcDbBlockEnd", {}}}},
     };
     std::wstring name = kind;
     if ((kind == L"POLYLINE" && (FlagsOf(items) & 8) != 0) ||

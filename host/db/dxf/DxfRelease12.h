@@ -10,7 +10,7 @@
 namespace vqdb {
 
 // Adds the subclass markers of an entity that has none (LINE, CIRCLE, ARC, POINT, SOLID,
-// TEXT, ATTRIB, INSERT, POLYLINE, VERTEX); false for other kinds.
+// TEXT, ATTRIB, INSERT, POLYLINE, VERTEX, BLOCK, ENDBLK); false for other kinds.
 bool AddRelease12Markers(const std::wstring& kind, std::vector<DxfItem>& items);
 
 }  // namespace vqdb

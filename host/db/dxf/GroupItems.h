@@ -14,6 +14,7 @@
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
 #include "host/db/core/resbuf.h"
+#include "host/db/dxf/DxfGroupCodes.h"
 
 namespace vqdb {
 
@@ -24,7 +25,8 @@ class GroupItems {
     void clear();
 
     // Appends one item; `axes` counts the coordinates of a point (2 or 3). False (and
-    // nothing appended) for a code that is no DXF group code.
+    // nothing appended) for a code that is no DXF group code, or a text or chunk that would
+    // take the pools beyond 2^32 units.
     bool append(const resbuf& item, int axes = 3);
 
     int code(std::size_t index) const { return m_items[index].code; }
@@ -38,9 +40,9 @@ class GroupItems {
     Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, std::size_t begin, std::size_t end) const;
 
-    // DWG: the item count, then each item's code and value; references by how the code
-    // refers (330-339 soft pointers, 340-349 hard pointers, 350-359 soft owners, 360-369
-    // hard owners, others hard pointers).
+    // DWG: the item count, the texts and the chunks, then each item's code and value;
+    // references by how the code refers (330-339 soft pointers, 340-349 hard pointers,
+    // 350-359 soft owners, 360-369 hard owners, others hard pointers).
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
 
@@ -50,14 +52,19 @@ class GroupItems {
   private:
     struct Item {
         std::int16_t code = 0;
+        DxfValue kind = DxfValue::kInvalid;
         std::uint8_t axes = 0;
+        std::uint32_t offset = 0;  // of a text or chunk in its pool
+        std::uint32_t length = 0;
         ads_u_val value{};
-        std::size_t offset = 0;  // of a text or chunk in its pool
-        std::size_t length = 0;
     };
 
-    void appendText(Item& item, const wchar_t* text, std::size_t length);
-    void appendChunk(Item& item, const char* bytes, std::size_t length);
+    static constexpr std::int32_t kTypicalItems = 8;
+    static constexpr std::size_t kTypicalTextLength = 32;
+
+    bool appendText(Item& item, const wchar_t* text, std::size_t length);
+    bool appendChunk(Item& item, const char* bytes, std::size_t length);
+    bool isText(std::size_t offset, std::size_t length) const;
     Acad::ErrorStatus readItem(AcDbDwgFiler* filer);
 
     std::vector<Item> m_items;

@@ -18,7 +18,8 @@ enum class DrawingFormat { kNative, kDxf };
 struct DrawingFileInfo {
     DrawingFormat format = DrawingFormat::kNative;
     CString version;  // the native format's version ("2") or the DXF file's $ACADVER
-    // Entities and objects of kinds that no class reads (DXF), with their count.
+    // What a DXF file held that was left out (entities outside any block, objects of the
+    // TABLES section that are no table), by kind, with their count.
     std::map<std::wstring, int> skipped;
 };
 

@@ -130,7 +130,7 @@ std::wstring DescribeDrawing(AcDbDatabase& database, const DrawingFileInfo& info
     DescribeBlocks(database, text);
     DescribeDictionaries(database, text);
     if (!info.skipped.empty()) {
-        text += L"skipped (no class reads them):";
+        text += L"left out (not read):";
         for (const auto& [kind, count] : info.skipped) text += L" " + kind + L" " + std::to_wstring(count);
         text += L"\n";
     }

@@ -110,8 +110,9 @@ TEST(DamagedNativeFile, HeaderFaultsNameTheirOffset) {
     }
 }
 
-// Every single byte changed (each bit flipped in turn, one byte at a time) is refused:
-// the checksum catches what the reader of the objects could take for other content.
+// Every single byte changed (each bit flipped in turn, one byte at a time) is refused, and
+// so is every copy with four bits flipped: the checksum catches what the reader of the
+// objects could take for other content.
 TEST(DamagedNativeFile, EveryChangedByteIsRefusedWithAMessage) {
     const std::vector<std::uint8_t> whole = SampleNativeBytes();
     for (std::size_t at = 0; at < whole.size(); ++at) {
@@ -120,6 +121,14 @@ TEST(DamagedNativeFile, EveryChangedByteIsRefusedWithAMessage) {
         const Outcome outcome = ReadNative(bytes);
         EXPECT_NE(outcome.status, Acad::eOk) << "byte " << at;
         EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
+    }
+    std::mt19937 random(11);
+    for (int copy = 0; copy < 30; ++copy) {
+        std::vector<std::uint8_t> bytes = whole;
+        for (int bit = 0; bit < 4; ++bit)
+            bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        if (bytes == whole) continue;
+        EXPECT_NE(ReadNative(bytes).status, Acad::eOk) << "copy " << copy;
     }
 }
 

@@ -125,7 +125,8 @@ TEST(DxfFile, RoundTripKeepsEveryObjectAndField) {
     ASSERT_EQ(read.readDwgFile(CString::FromUtf8(path)), Acad::eOk)
         << vqdb::LastDrawingFileMessage().ToUtf8();
     // The file carries the UCS and DIMSTYLE tables (one "Standard" style) that readers
-    // expect and the drawing has no class for: read back, they are kept as proxies.
+    // expect and the drawing has no class for, and the BLOCK and ENDBLK entities of its
+    // blocks: read back, they are kept as proxies.
     std::multiset<std::string> kept;
     AcDbObjectIdArray ids;
     read.getObjectIds(ids);
@@ -136,7 +137,8 @@ TEST(DxfFile, RoundTripKeepsEveryObjectAndField) {
         EXPECT_EQ(proxy->erase(), Acad::eOk);
         proxy->close();
     }
-    EXPECT_EQ(kept, (std::multiset<std::string>{"DIMSTYLE", "DIMSTYLE", "UCS"}));
+    EXPECT_EQ(kept, (std::multiset<std::string>{"BLOCK", "BLOCK", "DIMSTYLE", "DIMSTYLE", "ENDBLK",
+                                                "ENDBLK", "UCS"}));
     EXPECT_TRUE(SameDrawing(*original, read));
 }
 

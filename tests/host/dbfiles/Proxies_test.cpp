@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
 #include "host/db/entities/AcDbProxyEntity.h"
+#include "host/db/files/DrawingSummary.h"
 #include "host/db/native/NativeDrawingFile.h"
+#include "host/mfc/Utf8.h"
 
 // Kinds that no class reads, kept as proxies: what they keep and how they are written back.
 
@@ -109,6 +112,13 @@ TEST(Proxies, KeepObjectsTablesHeaderVariablesAndClassRecords) {
                            "100\nAcDbDimStyleTableRecord\n  2\nWALLS\n 70\n0\n140\n3.5\n"),
               std::string::npos);
     EXPECT_NE(written.find("  0\nTABLE\n  2\n\n  5\n"), std::string::npos);
+    // The custom object knows the class the file's CLASSES section gave its kind.
+    AcDbProxyObject* note = nullptr;
+    ASSERT_EQ(acdbOpenObject(note, IdOf(*db, L"C0"), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(note->role(), AcDbProxyObject::kObject);
+    EXPECT_STREQ(note->originalDxfName(), L"VQ_NOTE");
+    EXPECT_STREQ(note->originalClassName(), L"VqNote");
+    note->close();
     // The application of the extended data is registered, so that readers find it.
     AcDbRegAppTable* apps = nullptr;
     ASSERT_EQ(acdbOpenObject(apps, db->regAppTableId(), AcDb::kForRead), Acad::eOk);
@@ -126,6 +136,64 @@ TEST(Proxies, KeepObjectsTablesHeaderVariablesAndClassRecords) {
               written.substr(written.find("  2\nENTITIES")));
 }
 
+// Records that a table of the database refuses (a second layer of one name) or that are of
+// another kind than the table's are kept as proxies of that table.
+TEST(Proxies, RecordsATableRefusesAreKeptInIt) {
+    const std::string layers =
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n3\n"
+        "  0\nLAYER\n  5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nPLAN\n 70\n0\n 62\n1\n"
+        "  0\nLAYER\n  5\n11\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nPLAN\n 70\n0\n 62\n3\n"
+        "  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n  1\nextra\n"
+        "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string written = Write(*Read(layers));
+    const std::size_t table = written.find("  2\nLAYER\n");
+    const std::size_t end = written.find("ENDTAB", table);
+    const std::string layerTable = written.substr(table, end - table);
+    EXPECT_NE(layerTable.find("  5\n10\n"), std::string::npos) << layerTable;
+    EXPECT_NE(layerTable.find("  0\nLAYER\n  5\n11\n330\n2\n100\nAcDbSymbolTableRecord\n"
+                              "100\nAcDbLayerTableRecord\n  2\nPLAN\n 70\n0\n 62\n3\n"),
+              std::string::npos)
+        << layerTable;
+    EXPECT_NE(layerTable.find("  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n  1\nextra\n"),
+              std::string::npos)
+        << layerTable;
+}
+
+// The BLOCK entity of a block keeps what the block's record does not hold (an external
+// reference's flags and path, a description, extended data) while the block keeps its name
+// and origin.
+TEST(Proxies, BlockEntitiesKeepTheirFlagsAndPaths) {
+    const std::string xref =
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  5\n20\n100\nAcDbEntity\n  8\n0\n"
+        "100\nAcDbBlockBegin\n  2\nSITE\n 70\n4\n 10\n5\n 20\n6\n 30\n0\n  3\nSITE\n"
+        "  1\nsite.dxf\n  4\nthe site plan\n1001\nVQ_APP\n1000\nkept\n"
+        "  0\nENDBLK\n  5\n21\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    const std::unique_ptr<AcDbDatabase> db = Read(xref);
+    const std::string written = Write(*db);
+    EXPECT_NE(ObjectText(written, "BLOCK\n  5\n20\n")
+                  .find("  2\nSITE\n 70\n4\n 10\n5\n 20\n6\n 30\n0\n  3\nSITE\n  1\nsite.dxf\n"
+                        "  4\nthe site plan\n1001\nVQ_APP\n1000\nkept\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("  0\nENDBLK\n  5\n21\n"), std::string::npos);
+    // Renamed, the block gets a BLOCK entity of its own with the new name.
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(db->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId siteId;
+    EXPECT_EQ(blocks->getAt(L"SITE", siteId), Acad::eOk);
+    blocks->close();
+    AcDbBlockTableRecord* site = nullptr;
+    ASSERT_EQ(acdbOpenObject(site, siteId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(site->setName(L"SITE-2"), Acad::eOk);
+    site->close();
+    const std::string renamed = Write(*db);
+    EXPECT_EQ(renamed.find("  2\nSITE\n"), std::string::npos);
+    EXPECT_NE(renamed.find("  2\nSITE-2\n 70\n0\n"), std::string::npos);
+}
+
 TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
     const std::unique_ptr<AcDbDatabase> db = Read(kDrawing);
     AcDbProxyEntity* thing = nullptr;
@@ -136,6 +204,13 @@ TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
     thing->close();
     EXPECT_NE(ObjectText(Write(*db), "VQ_THING\n").find("100\nAcDbEntity\n  8\n0\n100\nVqThing\n"),
               std::string::npos);
+}
+
+TEST(Proxies, TheSummaryNamesTheKindAProxyWasReadAs) {
+    const std::unique_ptr<AcDbDatabase> db = Read(kDrawing);
+    const std::string summary =
+        vqmfc::WideToUtf8(vqdb::DescribeDrawing(*db, vqdb::DrawingFileInfo()));
+    EXPECT_NE(summary.find("  VQ_THING (proxy) on PLAN: 1\n"), std::string::npos) << summary;
 }
 
 TEST(Proxies, PointersToErasedObjectsAreWrittenAsNone) {

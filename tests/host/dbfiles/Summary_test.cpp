@@ -26,7 +26,7 @@ TEST(Summary, NamesFormatTablesEntityCountsAndDictionaries) {
              "entities in *Paper_Space: 1\n",
              "  VIEWPORT on 0: 1\n",
              "  ACAD_GROUP: 1 entry (VQ_GROUP)\n",
-             "skipped (no class reads them): MTEXT 2\n",
+             "left out (not read): MTEXT 2\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
     }

@@ -7,7 +7,7 @@ keep what they held:
 converts each file with `VQCAD convert` DXF to DXF, and DXF to the native format and back
 to DXF (into FOLDER), and checks that each written file holds what the original held: the
 same entities in each layout and block, in the same order, with the same attributes
-and extended data; the same objects (a custom object of an unknown class with the same
+and extended data (and blocks with the same flags and base point); the same objects (a custom object of an unknown class with the same
 group items); and no pointer that names an object the file does not hold. Prints each
 difference and exits 1 when there is one."""
 
@@ -162,6 +162,9 @@ def check(original_path, written_path):
         found.fault(f"blocks {sorted(ba)} became {sorted(bb)}")
     for name in sorted(set(ba) & set(bb)):
         found.same_entities(f"block {name}", ba[name], bb[name])
+        heads = [(b.block.dxf.flags, plain(tuple(b.block.dxf.base_point))) for b in (ba[name], bb[name])]
+        if heads[0] != heads[1]:
+            found.fault(f"block {name}: flags and base point {heads[0]} became {heads[1]}")
     styles = lambda doc: sorted(plain(s.dxf.name) for s in doc.dimstyles)
     if styles(original) != styles(written):
         found.fault(f"dimension styles {styles(original)} became {styles(written)}")
