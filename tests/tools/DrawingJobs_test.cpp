@@ -57,6 +57,16 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
         << run.output;
 }
 
+TEST_F(DrawingJobs, DescribeCountsEveryCommonKind) {
+    const fs::path kinds = fs::path(VQ_TEST_DATA_DIR) / "dbfiles" / "kinds_r2018.dxf";
+    const JobRun run = Vqcad("info " + Quoted(kinds));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"  POINT on ", "  SOLID on ", "  TEXT on ", "  MTEXT on ",
+                             "  INSERT on ", "  POLYLINE (2D) on ", "  POLYLINE (3D) on "}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+}
+
 TEST_F(DrawingJobs, FailuresExitNonZeroWithTheFileAndTheReason) {
     const fs::path damaged = m_folder / "damaged.dxf";
     std::ofstream(damaged) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nnot a number\n";

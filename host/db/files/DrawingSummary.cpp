@@ -6,11 +6,13 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/ObjectAccess.h"
+#include "host/db/dxf/DxfTables.h"
+#include "host/db/entities/AcDb2dPolyline.h"
+#include "host/db/entities/AcDb3dPolyline.h"
 #include "host/db/entities/AcDbEntity.h"
 #include "host/db/entities/AcDbProxyEntity.h"
-#include "host/db/core/AcDbSymbolTableRecords.h"
-#include "host/db/dxf/DxfTables.h"
-#include "host/db/core/ObjectAccess.h"
 #include "host/rx/AcRxClass.h"
 
 namespace vqdb {
@@ -48,6 +50,9 @@ std::wstring RecordLabel(const AcDbSymbolTableRecord& record) {
 std::wstring KindOf(const AcDbObject& object) {
     if (const auto* proxy = AcDbProxyEntity::cast(&object))
         return std::wstring(proxy->originalDxfName()) + L" (proxy)";
+    // Old-style 2D and 3D polylines share their DXF name.
+    if (AcDb2dPolyline::cast(&object) != nullptr) return L"POLYLINE (2D)";
+    if (AcDb3dPolyline::cast(&object) != nullptr) return L"POLYLINE (3D)";
     const AcRxClass* kind = object.isA();
     return *kind->dxfName() != L'\0' ? kind->dxfName() : kind->name();
 }
@@ -67,8 +72,8 @@ void DescribeTables(AcDbDatabase& database, std::wstring& text) {
             const auto* record = AcDbSymbolTableRecord::cast(ObjectAccess::peek(id));
             if (record != nullptr && !id.isErased()) names.push_back(RecordLabel(*record));
         }
-        text += std::wstring(L"  ") + slot.name + L": " + Count(names.size(), L"record", L"records") +
-                NameList(names) + L"\n";
+        text += std::wstring(L"  ") + slot.name + L": " +
+                Count(names.size(), L"record", L"records") + NameList(names) + L"\n";
     }
 }
 
@@ -86,7 +91,8 @@ void DescribeBlocks(AcDbDatabase& database, std::wstring& text) {
             ++counts[{KindOf(*entity), entity->layer().str()}];
             ++total;
         }
-        text += L"entities in " + std::wstring(block->name()) + L": " + std::to_wstring(total) + L"\n";
+        text +=
+            L"entities in " + std::wstring(block->name()) + L": " + std::to_wstring(total) + L"\n";
         for (const auto& [kindAndLayer, count] : counts)
             text += L"  " + kindAndLayer.first + L" on " + kindAndLayer.second + L": " +
                     std::to_wstring(count) + L"\n";
@@ -94,7 +100,8 @@ void DescribeBlocks(AcDbDatabase& database, std::wstring& text) {
 }
 
 void DescribeDictionaries(AcDbDatabase& database, std::wstring& text) {
-    const auto* root = AcDbDictionary::cast(ObjectAccess::peek(database.namedObjectsDictionaryId()));
+    const auto* root =
+        AcDbDictionary::cast(ObjectAccess::peek(database.namedObjectsDictionaryId()));
     if (root == nullptr) {
         text += L"dictionaries: none\n";
         return;
@@ -119,9 +126,10 @@ void DescribeDictionaries(AcDbDatabase& database, std::wstring& text) {
 }  // namespace
 
 std::wstring DescribeDrawing(AcDbDatabase& database, const DrawingFileInfo& info) {
-    std::wstring text = info.format == DrawingFormat::kDxf
-                            ? L"format: DXF " + info.version.str() + L"\n"
-                            : L"format: native drawing format, version " + info.version.str() + L"\n";
+    std::wstring text =
+        info.format == DrawingFormat::kDxf
+            ? L"format: DXF " + info.version.str() + L"\n"
+            : L"format: native drawing format, version " + info.version.str() + L"\n";
     AcDbObjectIdArray ids;
     database.getObjectIds(ids);
     text += L"objects: " + std::to_wstring(ids.length()) + L", next handle " +
@@ -131,7 +139,8 @@ std::wstring DescribeDrawing(AcDbDatabase& database, const DrawingFileInfo& info
     DescribeDictionaries(database, text);
     if (!info.skipped.empty()) {
         text += L"left out (not read):";
-        for (const auto& [kind, count] : info.skipped) text += L" " + kind + L" " + std::to_wstring(count);
+        for (const auto& [kind, count] : info.skipped)
+            text += L" " + kind + L" " + std::to_wstring(count);
         text += L"\n";
     }
     return text;
