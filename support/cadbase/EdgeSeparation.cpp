@@ -22,8 +22,9 @@ double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y; }
 double Cross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
 double Length(const Vec& v) { return std::sqrt(Dot(v, v)); }
 
-// An edge the host takes as a line: its bulge is 0 within the library tolerance.
-bool IsStraight(const PlainEdge& e) { return vqcommon::CompareDbl(e.bulge, 0.0) == 0; }
+// An edge the host takes as a line: its bulge is 0 within the library tolerance, as
+// vqcommon::CompareDbl has it.
+bool IsStraight(const PlainEdge& e) { return std::fabs(e.bulge) <= vqcommon::kLibraryTolerance; }
 
 // The circle of an arc edge, and the side of its chord the arc lies on.
 struct ArcShape {
