@@ -1,6 +1,7 @@
 #pragma once
 // Which points of a list have a later point of the list closer than a tolerance. A grid
-// of cells a few tolerances wide, held in one flat table, keeps the look-up linear for points
+// of cells about as wide as the steps between the points (a few tolerances at least when
+// points crowd), held in one flat table, keeps the look-up linear for points
 // spread wider than the tolerance; the answer is the same as comparing every pair.
 
 #include <vector>

@@ -1,5 +1,7 @@
 #include "editing/PointLists.h"
 
+#include <utility>
+
 #include "editing/LaterNeighbours.h"
 #include "host/ge/GeMath.h"
 #include "support/cadbase/GeoBaseCalculate.h"
@@ -15,7 +17,7 @@ void RemoveWhere(AcArray<Point>& points, Drop drop) {
     for (int i = 0; i < points.length(); ++i) {
         if (!drop(i)) kept.append(points[i]);
     }
-    points = kept;
+    points = std::move(kept);
 }
 
 template <class Point>

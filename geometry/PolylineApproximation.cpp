@@ -14,25 +14,23 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
     const int segments = pl.isClosed() ? vertices : vertices - 1;
     AcGePoint2dArray points(vertices);
     AcGePoint2dArray along;
+    // Each vertex read once: the end of one edge is the start of the next.
+    AcGePoint2d start;
+    pl.getPointAt(0, start);
     for (int i = 0; i < segments; ++i) {
-        AcGePoint2d start;
         AcGePoint2d end;
         double bulge = 0.0;
-        pl.getPointAt(i, start);
         pl.getPointAt((i + 1) % vertices, end);
         pl.getBulgeAt(i, bulge);
         if (vqcommon::CompareDbl(bulge, 0.0) == 0) {
             points.append(start);
-            continue;
+        } else {
+            AcGeCircArc2d(start, end, bulge).getSamplePoints(samples, along);
+            points.append(along);
         }
-        AcGeCircArc2d(start, end, bulge).getSamplePoints(samples, along);
-        points.append(along);
+        start = end;
     }
-    if (!pl.isClosed()) {
-        AcGePoint2d last;
-        pl.getPointAt(vertices - 1, last);
-        points.append(last);
-    }
+    if (!pl.isClosed()) points.append(start);
     VqFun::ent::MoveSamePoints(points, VqFun::geo::kSamePointTol);
     pts.append(points);
     return 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/cadbase/ChainCrossing.h"
+#include "support/cadbase/EdgeSeparation.h"
 #include "support/cadbase/VqCommonGeometry.h"
 
 namespace cadbase {
@@ -92,33 +93,22 @@ class EdgeGrid {
     std::vector<std::uint32_t> m_next;
 };
 
-// The distance of c from the line through a and b.
-double FromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
-    const AcGeVector2d along = b - a;
-    const AcGeVector2d to = c - a;
-    return std::fabs(along.x * to.y - along.y * to.x) / along.length();
+PlainEdge PlainEdgeOf(const PolyVertices& poly, int edge) {
+    return {poly.points[edge], poly.points[poly.EdgeEnd(edge)], poly.bulges[edge]};
 }
 
-// Whether two straight neighbours that share their joint vertex (`first` runs from p to q,
-// `second` from q to r) clearly turn there: neither end lies near the other's line, so the
-// edges are not taken as one line, and their lines cross at the joint (or are taken as
-// parallel and give no point).
-bool ClearTurn(const AcGePoint2d& p, const AcGePoint2d& q, const AcGePoint2d& r) {
-    constexpr double kClear = 2.0 * kMeetTol;
-    return FromLine(p, q, r) > kClear && FromLine(q, r, p) > kClear;
-}
-
-// Neighbours meet only at their joint: a clear turn between straight edges, or the pair asked
-// exactly as the sweep asks it (the earlier edge first).
-bool NeighboursApart(const PolyVertices& poly, const std::vector<ApartEdge>& edges, bool ring) {
+// Neighbours meet only at their joint: shown on their vertices and bulges when `to` starts
+// where `from` ends, or else the pair asked exactly as the sweep asks it (the earlier edge
+// first).
+bool NeighboursApart(const PolyVertices& poly, const std::vector<ApartEdge>& edges, bool ring,
+                     double scale) {
     const auto apart = [&](const ApartEdge& first, const ApartEdge& second, bool followed,
                            bool wrapped) {
         const ApartEdge& from = followed ? first : second;
         const ApartEdge& to = followed ? second : first;
-        if (!(followed && wrapped) && poly.bulges[from.edge] == 0.0 &&
-            poly.bulges[to.edge] == 0.0 && poly.EdgeEnd(from.edge) == to.edge &&
-            ClearTurn(poly.points[from.edge], poly.points[to.edge],
-                      poly.points[poly.EdgeEnd(to.edge)]))
+        if (!(followed && wrapped) && poly.EdgeEnd(from.edge) == to.edge &&
+            MeetOnlyAtJoint(PlainEdgeOf(poly, from.edge), PlainEdgeOf(poly, to.edge), kMeetTol,
+                            scale))
             return true;
         return !EdgesMeet(poly.Edge(first.edge), poly.Edge(second.edge), followed, wrapped,
                           kMeetTol);
@@ -187,6 +177,8 @@ bool EdgesShownApart(const PolyVertices& poly) {
         registrations += static_cast<size_t>(cells);
     }
     EdgeGrid grid(registrations);
+    // Edges farther apart than this share no point the intersection could find.
+    const double apartBeyond = 4.0 * kMeetTol + kRelativeSlack * (1.0 + largest);
     const auto neighbours = [&](size_t i, size_t j) {
         const size_t low = std::min(i, j), high = std::max(i, j);
         return high == low + 1 || (ring && low == 0 && high == count - 1);
@@ -201,8 +193,12 @@ bool EdgesShownApart(const PolyVertices& poly) {
                     if (++walked > kMostPairsPerEdge * count) return false;
                     const std::uint32_t other = grid.EdgeOf(r);
                     if (neighbours(k, other) || !Overlap(edges[k], edges[other], margin)) continue;
-                    // Boxes that come close: the two edges themselves, asked as the sweep
-                    // asks (the earlier edge first), a limited number of times.
+                    // Boxes that come close: edges clearly apart, or else the two edges
+                    // themselves asked as the sweep asks (the earlier edge first), a limited
+                    // number of times.
+                    if (DistanceAtLeast(PlainEdgeOf(poly, edges[k].edge),
+                                        PlainEdgeOf(poly, edges[other].edge)) > apartBeyond)
+                        continue;
                     if (++closeBoxes > count ||
                         EdgesMeet(poly.Edge(edges[other].edge), poly.Edge(edges[k].edge), false,
                                   false, kMeetTol))
@@ -212,7 +208,7 @@ bool EdgesShownApart(const PolyVertices& poly) {
             }
         }
     }
-    return NeighboursApart(poly, edges, ring);
+    return NeighboursApart(poly, edges, ring, largest);
 }
 
 }  // namespace cadbase

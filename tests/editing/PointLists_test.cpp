@@ -160,6 +160,33 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkOnLongLines) {
     }
 }
 
+// Lists whose steps differ widely: a long line of points a few millimetres apart, then a
+// patch of points packed a little more than the tolerance apart, some of them given twice or
+// moved to within the tolerance of another; the cells sized to the line's steps crowd with
+// the patch's points.
+TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkWhenPointsCrowd) {
+    std::mt19937 random(2291);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 4; ++round) {
+        const double tol = round % 2 == 0 ? 1e-6 : 1e-3;
+        const double origin = round < 2 ? 0.0 : 1e5;
+        AcGePoint2dArray points;
+        for (int i = 0; i < 1200; ++i)
+            points.append(AcGePoint2d(origin + 3.0 * i, origin + 2.0 * unit(random)));
+        const AcGePoint2d corner(origin + 100.0, origin + 10.0);
+        for (int i = 0; i < 1200; ++i) {
+            const AcGePoint2d p = corner + AcGeVector2d(i % 40, i / 40) * (1.5 * tol);
+            points.insertAt(static_cast<int>(random() % points.length()), p);
+            if (i % 50 == 0) points.append(p + AcGeVector2d(0.6 * tol, 0.6 * tol));
+            if (i % 70 == 0) points.append(p);
+        }
+        AcGePoint2dArray thinned = points;
+        VqFun::ent::MoveSamePoints(thinned, tol);
+        EXPECT_EQ(Coords(thinned), Coords(ReferenceMoveSamePoints(points, tol)))
+            << "round " << round;
+    }
+}
+
 TEST_F(PointListsTest, RemovePointRemovesEveryPointCloserThanTheTolerance) {
     const AcGePoint3dArray points =
         Points3d({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {0, 0, 0}, {3, 0, 0}});

@@ -6,6 +6,7 @@
 
 #include "PolyCases.h"
 #include "support/cadbase/AreaOpr.h"
+#include "support/cadbase/BulgeArc.h"
 #include "support/cadbase/ChainCrossing.h"
 #include "support/cadbase/EdgesApart.h"
 #include "support/cadbase/VqCommonGeometry.h"
@@ -198,6 +199,100 @@ TEST(SelfIntersect, QuickProofAndSweepAgreeWithThePairwiseScan) {
     // The proof went through often, and outlines that meet themselves were among the rounds.
     EXPECT_GT(proven, 30);
     EXPECT_GT(meeting, 10);
+}
+
+// The bulge of an arc from `from` to `to` that leaves `from` turned by `turn` from direction
+// `heading`: 0 makes a tangent join.
+double BulgeLeaving(const AcGePoint2d& from, const AcGePoint2d& to, const AcGeVector2d& heading,
+                    double turn) {
+    const double chord = (to - from).angle();
+    return std::tan(0.5 * std::remainder(chord - heading.angle() - turn, 6.283185307179586));
+}
+
+// The point of the arc's circle `turns` of its sweep from its start (beyond its end for more
+// than 1, before its start for less than 0).
+AcGePoint2d OnCircle(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, double turns) {
+    cadbase::BulgeArc circle;
+    EXPECT_TRUE(cadbase::MakeBulgeArc(start, end, bulge, circle));
+    const double angle = circle.startAngle + turns * circle.sweep;
+    return circle.centre + AcGeVector2d(std::cos(angle), std::sin(angle)) * circle.radius;
+}
+
+// Outlines where every other edge is an arc, as a gear with arcs has them, with the joins the
+// quick proof decides on its own: arcs that leave their line as a tangent or nearly, arcs
+// that turn back over their neighbour, a line whose far end lies on its neighbour arc's
+// circle (on the arc, or beyond it on the circle's other part), runs of lines on one line,
+// vertices pulled onto others, at drawing and site scale.
+TEST(SelfIntersect, QuickProofWithArcsAgreesWithThePairwiseScan) {
+    std::mt19937 random(4471);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double turns[] = {0.0, 1e-9, 1e-6, 1e-4, -1e-4, 0.05, -0.3, 0.8};
+    const double beyond[] = {1.3, 0.5, 1.6, -0.3};
+    int proven = 0, meeting = 0;
+    for (int round = 0; round < 150; ++round) {
+        const double origin = round % 3 == 0 ? 1e6 : 0.0;
+        const int corners = 24 + static_cast<int>(random() % 80);
+        PolyVertices poly;
+        poly.closed = round % 4 != 0;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 6.283185307179586 * (i + 0.5 * unit(random)) / corners;
+            const double radius = 500.0 + 100.0 * unit(random);
+            poly.points.append(
+                AcGePoint2d(origin + radius * std::cos(angle), origin + radius * std::sin(angle)));
+            poly.bulges.append(i % 2 == 1 ? 0.4 * unit(random) - 0.2 : 0.0);
+        }
+        const int n = poly.points.length();
+        for (int i = 1; i + 1 < n; i += 2) {
+            const AcGePoint2d& before = poly.points[i - 1];
+            const AcGePoint2d& from = poly.points[i];
+            const AcGePoint2d& to = poly.points[i + 1];
+            // About one join of each kind in an outline, tangents more often.
+            switch (random() % static_cast<unsigned>(corners)) {
+                case 0:
+                case 5:
+                case 6:
+                case 7:  // leaves the line before it as a tangent, or turned a little
+                    poly.bulges[i] = BulgeLeaving(from, to, from - before, turns[random() % 8]);
+                    break;
+                case 1:  // turns back over the line before it
+                    poly.bulges[i] = (random() % 2 == 0 ? 1.0 : -1.0) * (1.0 + unit(random));
+                    break;
+                case 2:  // the line before it starts on the circle, on the arc or beyond it
+                    poly.points[i - 1] = OnCircle(from, to, poly.bulges[i], beyond[random() % 4]);
+                    break;
+                case 3:  // the line after it ends on the circle, on the arc or beyond it
+                    poly.points[i + 2 == n ? 0 : i + 2] =
+                        OnCircle(from, to, poly.bulges[i], beyond[random() % 4]);
+                    break;
+                case 4:  // the line before it runs on through a vertex on its line
+                    poly.points.insertAt(i, before + (from - before) * 0.5);
+                    poly.bulges.insertAt(i, 0.0);
+                    ++i;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!poly.closed && round % 2 == 0) {
+            poly.points.append(poly.points.first());
+            poly.bulges.append(0.0);
+        }
+        if (round % 5 == 1) {
+            // A vertex pulled onto one far along the outline, or a little off it.
+            const int count = poly.points.length();
+            const int to = static_cast<int>(random() % count);
+            const double gap = round % 2 == 0 ? 0.0 : 1e-3;
+            poly.points[(to + count / 2) % count] = poly.points[to] + AcGeVector2d(gap, gap);
+        }
+        const bool expected = PairwiseMeets(poly);
+        const bool shownApart = cadbase::EdgesShownApart(poly);
+        EXPECT_FALSE(shownApart && expected) << "round " << round;
+        EXPECT_EQ(cadbase::PolyMeetsItself(poly), expected) << "round " << round;
+        proven += shownApart ? 1 : 0;
+        meeting += expected ? 1 : 0;
+    }
+    EXPECT_GT(proven, 15);
+    EXPECT_GT(meeting, 15);
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include "support/cadbase/EdgeSeparation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/cadbase/VqCommonGeometry.h"
+
+namespace cadbase {
+namespace {
+
+// Rounding of a computed point, relative to the size of the numbers it is computed from.
+constexpr double kRoundingShare = 1e-14;
+// Crossings computed with an error beyond this share of the tolerance are not relied upon.
+constexpr double kTrustedErrorShare = 0.125;
+
+struct Vec {
+    double x, y;
+};
+
+Vec Minus(const AcGePoint2d& a, const AcGePoint2d& b) { return {a.x - b.x, a.y - b.y}; }
+double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y; }
+double Cross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
+double Length(const Vec& v) { return std::sqrt(Dot(v, v)); }
+
+// An edge the host takes as a line: its bulge is 0 within the library tolerance, as
+// vqcommon::CompareDbl has it.
+bool IsStraight(const PlainEdge& e) { return std::fabs(e.bulge) <= vqcommon::kLibraryTolerance; }
+
+// The circle of an arc edge, and the side of its chord the arc lies on.
+struct ArcShape {
+    AcGePoint2d centre;
+    double radius;
+    Vec side;  // unit normal of the chord towards the arc, meaningful for |bulge| <= 1
+};
+
+ArcShape ShapeOf(const PlainEdge& e) {
+    const Vec chord = Minus(e.end, e.start);
+    const double length = Length(chord);
+    const Vec left{-chord.y / length, chord.x / length};
+    const double b = e.bulge;
+    const double toCentre = 0.5 * length * (1.0 - b * b) / (2.0 * b);
+    const AcGePoint2d middle(e.start.x + 0.5 * chord.x, e.start.y + 0.5 * chord.y);
+    const double sign = b > 0.0 ? -1.0 : 1.0;
+    return {AcGePoint2d(middle.x + left.x * toCentre, middle.y + left.y * toCentre),
+            0.5 * length * (1.0 + b * b) / (2.0 * std::fabs(b)),
+            {sign * left.x, sign * left.y}};
+}
+
+double PointToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
+    const Vec along = Minus(b, a);
+    const Vec to = Minus(p, a);
+    const double squared = Dot(along, along);
+    const double t = squared > 0.0 ? std::clamp(Dot(to, along) / squared, 0.0, 1.0) : 0.0;
+    return Length({to.x - t * along.x, to.y - t * along.y});
+}
+
+double SegmentToSegment(const PlainEdge& a, const PlainEdge& b) {
+    const Vec da = Minus(a.end, a.start);
+    const Vec db = Minus(b.end, b.start);
+    const double s1 = Cross(da, Minus(b.start, a.start));
+    const double s2 = Cross(da, Minus(b.end, a.start));
+    const double s3 = Cross(db, Minus(a.start, b.start));
+    const double s4 = Cross(db, Minus(a.end, b.start));
+    if (((s1 < 0.0 && s2 > 0.0) || (s1 > 0.0 && s2 < 0.0)) &&
+        ((s3 < 0.0 && s4 > 0.0) || (s3 > 0.0 && s4 < 0.0)))
+        return 0.0;
+    return std::min({PointToSegment(a.start, b.start, b.end), PointToSegment(a.end, b.start, b.end),
+                     PointToSegment(b.start, a.start, a.end),
+                     PointToSegment(b.end, a.start, a.end)});
+}
+
+// How far the edge's points may lie from its chord.
+double FromChordAtMost(const PlainEdge& e) {
+    const double chord = Length(Minus(e.end, e.start));
+    const double b = std::fabs(e.bulge);
+    // Within a half turn the arc keeps over its chord, at most its sagitta away; beyond, it
+    // stays within its diameter of the chord's ends.
+    return b <= 1.0 ? 0.5 * b * chord : chord * (1.0 + b * b) / (2.0 * b);
+}
+
+// How far a segment is from a circle: outside it, or inside without reaching it.
+double SegmentToCircle(const PlainEdge& segment, const ArcShape& circle) {
+    const double nearest = PointToSegment(circle.centre, segment.start, segment.end);
+    if (nearest > circle.radius) return nearest - circle.radius;
+    const double farthest = std::max(Length(Minus(segment.start, circle.centre)),
+                                     Length(Minus(segment.end, circle.centre)));
+    return std::max(0.0, circle.radius - farthest);
+}
+
+double CircleToCircle(const ArcShape& a, const ArcShape& b) {
+    const double d = Length(Minus(a.centre, b.centre));
+    return std::max({0.0, d - a.radius - b.radius, std::fabs(a.radius - b.radius) - d});
+}
+
+// Whether point x lies clearly off the arc: beyond its chord, on the side away from it.
+bool OffArc(const PlainEdge& arc, const ArcShape& shape, const AcGePoint2d& x, double margin) {
+    return std::fabs(arc.bulge) <= 1.0 && Dot(Minus(x, arc.start), shape.side) < -margin;
+}
+
+// A line and an arc that join at `joint`; `away` is the line's other end. The line's other
+// crossing with the circle lies `along` from the joint towards `away`.
+bool LineArcOnlyAtJoint(const AcGePoint2d& joint, const AcGePoint2d& away, const PlainEdge& arc,
+                        double tol, double scale) {
+    const ArcShape shape = ShapeOf(arc);
+    const Vec line = Minus(away, joint);
+    const double length = Length(line);
+    const Vec u{line.x / length, line.y / length};
+    const double along = 2.0 * Dot(Minus(shape.centre, joint), u);
+    const double crossingSine = std::fabs(along) / (2.0 * shape.radius);
+    const double error = kRoundingShare * (1.0 + scale + shape.radius) / crossingSine;
+    if (!(error <= kTrustedErrorShare * tol)) return false;
+    // The line cuts the circle clearly, not as a tangent: r minus the centre's distance.
+    const double offset =
+        std::sqrt(std::max(0.0, shape.radius * shape.radius - 0.25 * along * along));
+    if (!(0.25 * along * along / (shape.radius + offset) > 2.0 * tol + error)) return false;
+    const double margin = 4.0 * tol + error;
+    if (along < -margin || along > length + margin) return true;
+    const AcGePoint2d other(joint.x + along * u.x, joint.y + along * u.y);
+    return OffArc(arc, shape, other, margin);
+}
+
+// Two arcs that join at `joint`: their circles cross there and at its mirror image over
+// the line of their centres.
+bool ArcsOnlyAtJoint(const AcGePoint2d& joint, const PlainEdge& a, const PlainEdge& b, double tol,
+                     double scale) {
+    const ArcShape sa = ShapeOf(a);
+    const ArcShape sb = ShapeOf(b);
+    const Vec centres = Minus(sb.centre, sa.centre);
+    const double d = Length(centres);
+    const Vec normal{-centres.y / d, centres.x / d};
+    const double height = Dot(Minus(joint, sa.centre), normal);
+    const double crossingSine = d * std::fabs(height) / (sa.radius * sb.radius);
+    const double error = kRoundingShare * (1.0 + scale + sa.radius + sb.radius) *
+                         (1.0 + (sa.radius + sb.radius) / d) / crossingSine;
+    if (!(error <= kTrustedErrorShare * tol)) return false;
+    const double clear = 4.0 * tol + error;
+    if (!(d > clear && d < sa.radius + sb.radius - clear &&
+          d > std::fabs(sa.radius - sb.radius) + clear))
+        return false;
+    const AcGePoint2d other(joint.x - 2.0 * height * normal.x, joint.y - 2.0 * height * normal.y);
+    const double margin = 4.0 * tol + error;
+    return OffArc(a, sa, other, margin) || OffArc(b, sb, other, margin);
+}
+
+// The distance of c from the line through a and b.
+double FromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
+    const Vec along = Minus(b, a);
+    return std::fabs(Cross(along, Minus(c, a))) / Length(along);
+}
+
+}  // namespace
+
+double DistanceAtLeast(const PlainEdge& a, const PlainEdge& b) {
+    double bound = SegmentToSegment(a, b) - FromChordAtMost(a) - FromChordAtMost(b);
+    const bool arcA = !IsStraight(a);
+    const bool arcB = !IsStraight(b);
+    if (arcA && arcB) {
+        bound = std::max(bound, CircleToCircle(ShapeOf(a), ShapeOf(b)));
+    } else if (arcA) {
+        bound = std::max(bound, SegmentToCircle(b, ShapeOf(a)));
+    } else if (arcB) {
+        bound = std::max(bound, SegmentToCircle(a, ShapeOf(b)));
+    }
+    return bound;
+}
+
+bool MeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, double scale) {
+    const bool lineFrom = IsStraight(from);
+    const bool lineTo = IsStraight(to);
+    const AcGePoint2d& joint = from.end;
+    if (lineFrom && lineTo) {
+        // A clear turn: neither end lies near the other's line, so the edges are not taken
+        // as one line, and their lines cross at the joint alone.
+        const double clear = 2.0 * tol;
+        return FromLine(from.start, joint, to.end) > clear &&
+               FromLine(joint, to.end, from.start) > clear;
+    }
+    if (lineFrom) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
+    if (lineTo) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);
+    return ArcsOnlyAtJoint(joint, from, to, tol, scale);
+}
+
+}  // namespace cadbase
