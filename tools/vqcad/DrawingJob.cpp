@@ -5,7 +5,6 @@
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbHandle.h"
-#include "host/db/entities/AcDbPolyline.h"
 #include "host/db/files/DrawingFiles.h"
 #include "host/ed/AcApDocManager.h"
 #include "host/ed/AcDbHostApplicationServices.h"
@@ -13,6 +12,7 @@
 #include "host/mfc/Utf8.h"
 #include "host/rx/LoadedModules.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
+#include "tools/vqcad/OutlineOf.h"
 #include "tools/vqcad/OutputFile.h"
 
 namespace vqcad {
@@ -29,12 +29,19 @@ std::string FindPolyline(AcDbDatabase& database, const std::string& handleText, 
     if (database.getAcDbObjectId(id, false, handle) != Acad::eOk || id.isErased()) {
         return "no object has " + named;
     }
-    CVqAcDbOpenAction<AcDbPolyline> polyline;
-    if (polyline.OpenObject(id, AcDb::kForRead) != Acad::eOk) return named + " names no polyline";
-    if (polyline->ownerId() != database.modelSpaceId()) {
+    const OpenOutline outline(id, AcDb::kForRead);
+    if (outline.polyline() == nullptr) {
+        if (outline.oldStyle() != nullptr) {
+            return "the polyline " + handleText + " is curve- or spline-fit";
+        }
+        return named + " names no polyline";
+    }
+    if (outline.entity()->ownerId() != database.modelSpaceId()) {
         return "the polyline " + handleText + " is not in model space";
     }
-    if (closedOnly && !polyline->isClosed()) return "the polyline " + handleText + " is not closed";
+    if (closedOnly && !outline.polyline()->isClosed()) {
+        return "the polyline " + handleText + " is not closed";
+    }
     return {};
 }
 
@@ -111,9 +118,9 @@ bool DrawingJob::selectPolylines(AcDbDatabase& database, const std::string& file
         return false;
     }
     for (AcDbObjectId id : space->entityIds()) {
-        CVqAcDbOpenAction<AcDbPolyline> polyline;
-        if (polyline.OpenObject(id, AcDb::kForRead) != Acad::eOk) continue;
-        if (!closedOnly || polyline->isClosed()) polylines.push_back(id);
+        const OpenOutline outline(id, AcDb::kForRead);
+        if (outline.polyline() == nullptr) continue;
+        if (!closedOnly || outline.polyline()->isClosed()) polylines.push_back(id);
     }
     if (polylines.empty()) {
         fail(file + ": model space holds no " + (closedOnly ? "closed polyline" : "polyline"));

@@ -33,6 +33,7 @@ class DrawingJob : public Job {
 
     // The polylines of model space a job works on, in drawing order: the one whose handle
     // is `handleText`, or every one when it is empty; closed ones only with `closedOnly`.
+    // Lightweight and simple 2D polylines (see vqcad::OpenOutline) are taken, others not.
     // False, with the reason printed, on a handle that names no such polyline or when
     // model space holds none.
     bool selectPolylines(AcDbDatabase& database, const std::string& file,

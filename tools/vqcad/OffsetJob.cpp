@@ -1,8 +1,8 @@
 // offset: offsets every closed polyline of a drawing's model space (or one of them) by one
 // distance or one distance per edge, positive outwards, with one of the module's three
-// offset engines, appends each result to model space next to its source and saves the
-// drawing under a new name. When an engine gives no sound offset of some polyline, the job
-// names it and writes nothing.
+// offset engines, appends each result to model space next to its source (as a lightweight
+// polyline, a simple 2D polyline's too) and saves the drawing under a new name. When an engine
+// gives no sound offset of some polyline, the job names it and writes nothing.
 
 #include <cstdio>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "support/cadbase/VqPoly.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OutlineOf.h"
 #include "tools/vqcad/OwnPlane.h"
 
 namespace {
@@ -62,10 +63,9 @@ class OffsetJob : public vqcad::DrawingJob {
         command.add_option("output", m_output, "file to write; DXF when it ends in .dxf")
             ->required()
             ->check(vqcad::NotEmpty());
-        CLI::Option* one = command
-                               .add_option("-d,--distance", m_distance,
-                                           "offset distance, positive outwards")
-                               ->check(vqcad::Distance());
+        CLI::Option* one =
+            command.add_option("-d,--distance", m_distance, "offset distance, positive outwards")
+                ->check(vqcad::Distance());
         CLI::Option* each = command
                                 .add_option("--distances", m_distances,
                                             "one distance per edge, a,b,c,..., positive outwards")
@@ -130,23 +130,23 @@ class OffsetJob : public vqcad::DrawingJob {
         auto result = std::make_unique<AcDbPolyline>();
         double sourceArea = 0.0;
         {
-            CVqAcDbOpenAction<AcDbPolyline> outline;
+            const vqcad::OpenOutline outline(sourceId, AcDb::kForRead);
             AcGeDoubleArray distances;
-            if (outline.OpenObject(sourceId, AcDb::kForRead) != Acad::eOk) {
+            if (outline.polyline() == nullptr) {
                 std::printf("polyline %s: cannot be read\n", source.c_str());
                 return false;
             }
-            if (!distancesFor(*outline.object(), source, distances)) return false;
+            if (!distancesFor(*outline.polyline(), source, distances)) return false;
             // The engines work in the outline's own plane; the result is turned back.
-            const vqcad::OwnPlane plane(*outline.object());
+            const vqcad::OwnPlane plane(*outline.polyline());
             if (!OffsetBy(m_engine, plane.polyline(), distances, *result) ||
                 plane.toWorld(*result) != Acad::eOk) {
                 std::printf("polyline %s: no sound offset by the %s engine\n", source.c_str(),
                             m_engine.c_str());
                 return false;
             }
-            result->setPropertiesFrom(outline.object());
-            sourceArea = Area(*outline.object());
+            result->setPropertiesFrom(outline.entity());
+            sourceArea = Area(*outline.polyline());
         }
         if (m_engine == "simple" && VqPoly::IsSelfIntersect(*result)) {
             std::printf("warning: the offset of polyline %s crosses itself\n", source.c_str());

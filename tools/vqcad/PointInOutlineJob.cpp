@@ -9,9 +9,9 @@
 
 #include "geometry/CVQGeoOpr.h"
 #include "host/db/entities/AcDbPolyline.h"
-#include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OutlineOf.h"
 #include "tools/vqcad/PointText.h"
 #include "tools/vqcad/WindingNumber.h"
 
@@ -81,13 +81,13 @@ class PointInOutlineJob : public vqcad::DrawingJob {
   private:
     // Prints where each point lies against one outline; false when it cannot be opened.
     bool report(AcDbObjectId id, const std::vector<AcGePoint3d>& points) const {
-        CVqAcDbOpenAction<AcDbPolyline> outline;
-        if (outline.OpenObject(id, AcDb::kForRead) != Acad::eOk) return false;
+        const vqcad::OpenOutline outline(id, AcDb::kForRead);
+        if (outline.polyline() == nullptr) return false;
         std::printf("polyline %s (%u vertices):\n", vqcad::HandleText(id).c_str(),
-                    outline->numVerts());
+                    outline.polyline()->numVerts());
         for (const AcGePoint3d& point : points) {
             std::printf("  %.12g,%.12g %s\n", point.x, point.y,
-                        Position(*outline.object(), point, m_tolerance).c_str());
+                        Position(*outline.polyline(), point, m_tolerance).c_str());
         }
         return true;
     }

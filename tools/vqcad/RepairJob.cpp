@@ -1,18 +1,21 @@
 // repair: cuts the edges that run back over their outline and the zero-length edges out of
 // every polyline of a drawing's model space (or one of them) with the module's edge-list
-// repair, and saves the drawing under a new name.
+// repair, and saves the drawing under a new name. A simple 2D polyline that loses vertices
+// is replaced by a lightweight polyline.
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/db/core/AcDbBlockTable.h"
 #include "host/db/entities/AcDbPolyline.h"
 #include "shapes/CSpecPolyline_FixError.h"
 #include "shapes/CVQ_SpecPolyline.h"
 #include "support/arxbase/VqAcDbOpenAction.h"
 #include "tools/vqcad/DrawingJob.h"
 #include "tools/vqcad/OptionChecks.h"
+#include "tools/vqcad/OutlineOf.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ class RepairJob : public vqcad::DrawingJob {
             for (std::size_t k = 0; k < polylines.size(); ++k) {
                 std::printf("[%zu/%zu] ", k + 1, polylines.size());
                 unsigned removed = 0;
-                if (!repair(polylines[k], removed)) ++failed;
+                if (!repair(database, polylines[k], removed)) ++failed;
                 if (removed > 0) ++changed;
                 removedInAll += removed;
             }
@@ -85,30 +88,61 @@ class RepairJob : public vqcad::DrawingJob {
     }
 
   private:
-    // Repairs one polyline in place. One that loses no vertex is left as it was.
-    static bool repair(AcDbObjectId id, unsigned& removed) {
+    // Repairs one polyline. One that loses no vertex is left as it was; a lightweight
+    // polyline takes the repaired vertices itself, a 2D polyline (whose vertices the host
+    // only appends) is replaced by a lightweight polyline with its properties.
+    static bool repair(AcDbDatabase& database, AcDbObjectId id, unsigned& removed) {
         const std::string handle = vqcad::HandleText(id);
-        CVqAcDbOpenAction<AcDbPolyline> polyline;
-        if (polyline.OpenObject(id, AcDb::kForWrite) != Acad::eOk) {
+        const vqcad::OpenOutline outline(id, AcDb::kForWrite);
+        if (outline.polyline() == nullptr) {
             std::printf("polyline %s: cannot be opened for a change\n", handle.c_str());
             return false;
         }
-        const unsigned vertices = polyline->numVerts();
+        const unsigned vertices = outline.polyline()->numVerts();
         if (vertices < 2) {
             std::printf("polyline %s: %u vertices, no edge to repair\n", handle.c_str(), vertices);
             return true;
         }
         CString codes = ZeroCodes(vertices);
         CVQ_SpecPolyline* edges = nullptr;
-        if (CSpecPolyline_FixError().Get_FixJMPolyLine(polyline.object(), codes, edges) != 1) {
+        if (CSpecPolyline_FixError().Get_FixJMPolyLine(outline.polyline(), codes, edges) != 1) {
             std::printf("polyline %s: no repair\n", handle.c_str());
             return false;
         }
         const std::unique_ptr<CVQ_SpecPolyline> edgeList(edges);
         const std::unique_ptr<AcDbPolyline> repaired(edgeList->GetPolyline());
         removed = vertices - repaired->numVerts();
-        if (removed > 0) TakeVertices(*polyline.object(), *repaired);
-        std::printf("polyline %s: removed %u of %u vertices\n", handle.c_str(), removed, vertices);
+        std::printf("polyline %s: removed %u of %u vertices", handle.c_str(), removed, vertices);
+        if (removed == 0) {
+            std::printf("\n");
+            return true;
+        }
+        TakeVertices(*outline.polyline(), *repaired);
+        if (outline.lightweight() != nullptr) {
+            std::printf("\n");
+            return true;
+        }
+        return replace(database, outline);
+    }
+
+    // Puts the repaired outline of a 2D polyline into model space in its place.
+    static bool replace(AcDbDatabase& database, const vqcad::OpenOutline& outline) {
+        std::unique_ptr<AcDbPolyline> replacement(AcDbPolyline::cast(outline.polyline()->clone()));
+        CVqAcDbOpenAction<AcDbBlockTableRecord> space;
+        AcDbObjectId replacementId;
+        if (replacement == nullptr ||
+            space.OpenObject(database.modelSpaceId(), AcDb::kForWrite) != Acad::eOk ||
+            space->appendAcDbEntity(replacementId, replacement.get()) != Acad::eOk) {
+            std::printf("; the repaired polyline cannot be added to model space\n");
+            return false;
+        }
+        replacement.release()->close();
+        if (outline.entity()->erase() != Acad::eOk) {
+            std::printf("; the 2D polyline cannot be erased\n");
+            return false;
+        }
+        std::printf("; replaced by lightweight polyline %s\n",
+                    vqcad::HandleText(replacementId).c_str());
         return true;
     }
 
