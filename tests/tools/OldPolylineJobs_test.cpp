@@ -93,6 +93,10 @@ TEST_F(OldPolylineJobs, OffsetGrowsEachClosedSimpleOneAndSkipsTheOthers) {
         EXPECT_EQ(result.normalZ, c.polyline.outline.mirrored ? -1.0 : 1.0);
     }
     EXPECT_EQ(next, results.size());
+    // Each result is on the layer of its source.
+    const vqtest::JobRun info = Vqcad("info " + Quoted(output));
+    EXPECT_NE(info.output.find("LWPOLYLINE on Walls: 1\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("LWPOLYLINE on Slabs: 1\n"), std::string::npos) << info.output;
 }
 
 struct PointCase {
