@@ -31,7 +31,7 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     if (AcDbObject::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     std::uint8_t role = 0;
     if (filer->readUInt8(&role) != Acad::eOk) return filer->filerStatus();
-    if (role > kBlockEnd) {
+    if (role > kSection) {
         filer->setFilerStatus(Acad::eInvalidInput);
         return filer->filerStatus();
     }
