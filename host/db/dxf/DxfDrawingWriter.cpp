@@ -418,9 +418,7 @@ void DxfDrawingWriter::writeKeptSections() {
 Acad::ErrorStatus DxfDrawingWriter::write(std::string& text) {
     collectKept();
     m_out.setExtendedDataHandleCheck([this](const AcDbHandle& handle) {
-        AcDbObjectId id;
-        return m_database.getAcDbObjectId(id, false, handle) == Acad::eOk &&
-               vqdb::ObjectAccess::isLive(id);
+        return vqdb::ObjectAccess::namesLiveObject(m_database, handle);
     });
     writeClasses();
     writeTables();
