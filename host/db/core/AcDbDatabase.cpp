@@ -449,4 +449,9 @@ void vqdb::testhooks::RefuseSetXData(AcDbDatabase* database, Acad::ErrorStatus s
     if (database != nullptr) database->forcedFailures().setXDataStatus = status;
 }
 
+bool vqdb::ObjectAccess::namesLiveObject(AcDbDatabase& database, const AcDbHandle& handle) {
+    AcDbObjectId id;
+    return database.getAcDbObjectId(id, false, handle) == Acad::eOk && isLive(id);
+}
+
 int vqdb::testhooks::OpenStateViolations() { return vqdb::OpenStateViolations(); }

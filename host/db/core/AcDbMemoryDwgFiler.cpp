@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "host/db/core/AcDbDatabase.h"
 
@@ -64,10 +65,10 @@ void AcDbMemoryDwgFiler::rewind() {
 }
 
 void AcDbMemoryDwgFiler::put(Kind kind, const void* data, std::size_t size) {
-    const std::size_t at = m_bytes.size();
-    m_bytes.resize(at + 1 + size);
-    m_bytes[at] = static_cast<std::uint8_t>(kind);
-    std::memcpy(m_bytes.data() + at + 1, data, size);
+    // Appended, not resized and then filled: no bytes are zeroed only to be overwritten.
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    m_bytes.push_back(static_cast<std::uint8_t>(kind));
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
 }
 
 void AcDbMemoryDwgFiler::setFilerStatus(Acad::ErrorStatus status) {
@@ -147,7 +148,7 @@ Acad::ErrorStatus AcDbMemoryDwgFiler::readString(wchar_t** value) {
 Acad::ErrorStatus AcDbMemoryDwgFiler::readString(CString& value) {
     std::wstring text;
     readWide(text);
-    value = CString(text);
+    value = CString(std::move(text));
     return m_status;
 }
 

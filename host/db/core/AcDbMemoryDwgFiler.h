@@ -35,6 +35,14 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     // they are.
     using IdTranslation = std::function<AcDbObjectId(const AcDbObjectId&, AcDb::ReferenceType)>;
     void setIdTranslation(IdTranslation translate) { m_translate = std::move(translate); }
+    // Handles of extended data (group 1005) that this check refuses are written as 0 (a
+    // drawing file names no object it does not hold); without it they are written as they
+    // are.
+    using HandleCheck = std::function<bool(const AcDbHandle&)>;
+    void setExtendedDataHandleCheck(HandleCheck check) { m_handleCheck = std::move(check); }
+    bool keepsExtendedDataHandle(const AcDbHandle& handle) const {
+        return !m_handleCheck || m_handleCheck(handle);
+    }
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
     std::size_t position() const { return m_position; }
@@ -114,4 +122,5 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     AcDb::FilerType m_type;
     AcDbDatabase* m_target;
     IdTranslation m_translate;
+    HandleCheck m_handleCheck;
 };

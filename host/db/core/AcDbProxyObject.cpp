@@ -2,14 +2,14 @@
 
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/core/ObjectAccess.h"
 #include "host/rx/AcRxClass.h"
 
 ACRX_HOST_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, L"", &vqdb::NewObject<AcDbProxyObject>);
 
 AcDbProxyObject::AcDbProxyObject(Role role, const wchar_t* dxfName, const wchar_t* className)
     : m_role(role) {
-    m_fields.dxfName = dxfName;
-    m_fields.className = className;
+    m_fields.setNames(dxfName, className);
 }
 
 bool AcDbProxyObject::appendItem(const resbuf& item, int axes) {
@@ -18,7 +18,7 @@ bool AcDbProxyObject::appendItem(const resbuf& item, int axes) {
 }
 
 int AcDbProxyObject::dxfHandleCode() const {
-    return m_role == kTableRecord && m_fields.dxfName.CompareNoCase(L"DIMSTYLE") == 0 ? 105 : 5;
+    return m_role == kTableRecord && vqdb::SameName(m_fields.dxfName, L"DIMSTYLE") ? 105 : 5;
 }
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -31,7 +31,7 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     if (AcDbObject::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     std::uint8_t role = 0;
     if (filer->readUInt8(&role) != Acad::eOk) return filer->filerStatus();
-    if (role > kBlockEnd) {
+    if (role > kSection) {
         filer->setFilerStatus(Acad::eInvalidInput);
         return filer->filerStatus();
     }

@@ -7,7 +7,8 @@
 // Besides objects of the OBJECTS section, proxies keep symbol tables the database has no
 // class for (DIMSTYLE, UCS), their records, the BLOCK and ENDBLK entities that open and
 // close a block's definition (xref and anonymous flags, paths, description, extended data),
-// and the header variables and class records of a DXF file that the reader does not use.
+// the header variables and class records of a DXF file that the reader does not use, and
+// whole sections of a kind the reader does not know (THUMBNAILIMAGE, ACDSDATA).
 
 #include "host/db/core/AcDbObject.h"
 #include "host/db/dxf/ProxyFields.h"
@@ -24,16 +25,17 @@ class AcDbProxyObject : public AcDbObject {
         kClassRecords,     // 0 CLASS groups with their items
         kBlockBegin,       // the BLOCK entity of a block (its owner), flags and paths included
         kBlockEnd,         // the ENDBLK entity of a block (its owner)
+        kSection,          // the groups of a DXF section; its DXF name is the section's name
     };
 
     AcDbProxyObject() = default;
     AcDbProxyObject(Role role, const wchar_t* dxfName, const wchar_t* className = L"");
 
     Role role() const { return m_role; }
-    // The kind as the file named it (group 0; for a table, its name), and the class the
-    // file gave for it ("" when it gave none).
-    const wchar_t* originalDxfName() const { return m_fields.dxfName.GetString(); }
-    const wchar_t* originalClassName() const { return m_fields.className.GetString(); }
+    // The kind as the file named it (group 0; for a table or a section, its name), and the class
+    // the file gave for it ("" when it gave none).
+    const wchar_t* originalDxfName() const { return m_fields.dxfName; }
+    const wchar_t* originalClassName() const { return m_fields.className; }
     const vqdb::GroupItems& items() const { return m_fields.items; }
     // For the reader of a file: adds an item to a new proxy.
     bool appendItem(const resbuf& item, int axes = 3);

@@ -27,6 +27,9 @@ struct ObjectAccess {
     static AcDbObject* peek(AcDbObjectId id) { return id.stub() ? id.stub()->object : nullptr; }
     // Live: the object exists and is not erased.
     static bool isLive(AcDbObjectId id) { return peek(id) != nullptr && !id.isErased(); }
+    // True when the handle names a live object of the database (what a drawing file may
+    // name: a handle of extended data that names none is written as 0).
+    static bool namesLiveObject(AcDbDatabase& database, const AcDbHandle& handle);
     static bool isOpen(const AcDbObject& object) {
         return object.m_writeOpen || object.m_readers > 0 || object.m_notifiers > 0;
     }

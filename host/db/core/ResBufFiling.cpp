@@ -2,13 +2,27 @@
 
 #include <cstring>
 
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+
 namespace {
+
+// The text of a string item; a handle of extended data that the filer refuses as naming no
+// object is 0.
+const wchar_t* TextToWrite(AcDbDwgFiler* filer, const resbuf& item) {
+    const wchar_t* text = item.resval.rstring != nullptr ? item.resval.rstring : L"";
+    const auto* memory = AcDbMemoryDwgFiler::cast(filer);
+    AcDbHandle handle;
+    if (item.restype == 1005 && memory != nullptr && handle.fromString(text) && !handle.isNull() &&
+        !memory->keepsExtendedDataHandle(handle))
+        return L"0";
+    return text;
+}
 
 Acad::ErrorStatus WriteValue(AcDbDwgFiler* filer, const resbuf& item) {
     const ads_u_val& v = item.resval;
     switch (vqdb::ValueKindOfCode(item.restype)) {
         case vqdb::ValueKind::kString:
-            return filer->writeString(v.rstring ? v.rstring : L"");
+            return filer->writeString(TextToWrite(filer, item));
         case vqdb::ValueKind::kReal:
             return filer->writeDouble(v.rreal);
         case vqdb::ValueKind::kPoint:

@@ -65,7 +65,6 @@ class DxfDrawingReader : private DxfObjectSource {
     bool nextItem(DxfItem& item);
     bool peekKind(std::wstring& kind) override;
     bool nextObject(std::wstring& kind, std::vector<DxfItem>& items) override;
-    bool skipToEndOfSection();
     AcDbObjectId resolve(const AcDbHandle& handle);
     bool claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle);
     void noteFileHandle(AcDbObjectId id, const AcDbHandle& handle);
@@ -88,6 +87,7 @@ class DxfDrawingReader : private DxfObjectSource {
     bool readFollowers(AcDbEntity& entity);
     bool readObjects();
     bool readObject(const std::wstring& kind, std::vector<DxfItem>& items);
+    bool readKeptSection(const wchar_t* name);
     bool addProxy(AcDbProxyObject* proxy, const std::vector<DxfItem>& items, AcDbObjectId ownerId);
     void keep(std::unique_ptr<AcDbProxyObject>& kept, AcDbProxyObject::Role role,
               const DxfItem& item);
@@ -198,17 +198,6 @@ bool DxfDrawingReader::nextObject(std::wstring& kind, std::vector<DxfItem>& item
             return true;
         }
         items.push_back(item);
-    }
-    return false;
-}
-
-bool DxfDrawingReader::skipToEndOfSection() {
-    DxfItem item;
-    while (nextItem(item)) {
-        if (IsText(item, 0, L"ENDSEC")) return true;
-        if (IsText(item, 0, L"EOF"))
-            return fail(Acad::eBadDxfSequence, item.line, L"a section ends without ENDSEC");
-        m_text.releaseItems();
     }
     return false;
 }
@@ -669,6 +658,28 @@ bool DxfDrawingReader::addProxy(AcDbProxyObject* proxy, const std::vector<DxfIte
     return true;
 }
 
+// A section of a kind the reader does not know, kept whole (its items in order, groups 0
+// of its records included) for the writer to put back.
+bool DxfDrawingReader::readKeptSection(const wchar_t* name) {
+    auto kept = std::make_unique<AcDbProxyObject>(AcDbProxyObject::kSection, name);
+    DxfItem item;
+    while (nextItem(item)) {
+        if (IsText(item, 0, L"ENDSEC")) {
+            addKept(kept);
+            return true;
+        }
+        if (IsText(item, 0, L"EOF"))
+            return fail(Acad::eBadDxfSequence, item.line, L"the %ls section ends without ENDSEC",
+                        kept->originalDxfName());
+        if (!kept->appendItem(item.value, item.axes))
+            return fail(Acad::eInvalidDxfCode, item.line,
+                        L"the %ls section: group code %d cannot be kept", kept->originalDxfName(),
+                        item.value.restype);
+        m_text.releaseItems();
+    }
+    return false;
+}
+
 AcDbObjectId DxfDrawingReader::ensureTable(AcDbDatabase::RootObject root, const wchar_t* className) {
     AcDbObjectId id = m_scratch.rootId(root);
     if (id.isValid()) return id;
@@ -858,7 +869,8 @@ Acad::ErrorStatus DxfDrawingReader::read() {
             fail(Acad::eBadDxfSequence, item.line, L"a section without its name (group 2)");
             break;
         }
-        const std::wstring section = UpperName(item.value.resval.rstring);
+        const CString name = item.value.resval.rstring;
+        const std::wstring section = UpperName(name);
         if (section == L"HEADER") {
             readHeader();
         } else if (section == L"CLASSES") {
@@ -872,7 +884,7 @@ Acad::ErrorStatus DxfDrawingReader::read() {
         } else if (section == L"OBJECTS") {
             readObjects();
         } else {
-            skipToEndOfSection();
+            readKeptSection(name);
         }
     }
     m_report.version = m_header.version;

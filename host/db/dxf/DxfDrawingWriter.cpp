@@ -46,6 +46,7 @@ const wchar_t* DxfNameOf(const AcDbObject& object) {
 struct KeptGroups {
     std::vector<const AcDbProxyObject*> header;
     std::vector<const AcDbProxyObject*> classes;
+    std::vector<const AcDbProxyObject*> sections;  // in the order the file held them
     std::vector<AcDbObjectId> tables;
     std::map<AcDbObjectId, std::vector<AcDbObjectId>> records;  // by table
     std::map<AcDbObjectId, AcDbObjectId> blockBegins;           // by block
@@ -97,6 +98,7 @@ class DxfDrawingWriter {
     void writeBlockEntity(const wchar_t* kind, AcDbObjectId recordId, const wchar_t* subclass);
     void writeEntities();
     void writeObjects();
+    void writeKeptSections();
 
     AcDbDatabase& m_database;
     DxfTextWriter m_out;
@@ -306,6 +308,9 @@ void DxfDrawingWriter::collectKept() {
             case AcDbProxyObject::kClassRecords:
                 m_kept.classes.push_back(proxy);
                 break;
+            case AcDbProxyObject::kSection:
+                m_kept.sections.push_back(proxy);
+                break;
             case AcDbProxyObject::kTable:
                 m_kept.tables.push_back(id);
                 break;
@@ -395,18 +400,32 @@ void DxfDrawingWriter::writeObjects() {
     endSection();
 }
 
+// Sections of kinds the reader did not know, as the file held them, after the objects
+// (where files put the thumbnail and the data-set sections).
+void DxfDrawingWriter::writeKeptSections() {
+    for (const AcDbProxyObject* kept : m_kept.sections) {
+        beginSection(kept->originalDxfName());
+        if (kept->items().dxfOut(&m_out) != Acad::eOk) {
+            CString what;
+            what.Format(L"the %ls section could not be written: %ls", kept->originalDxfName(),
+                        acadErrorStatusText(m_out.filerStatus()));
+            return fail(m_out.filerStatus(), what);
+        }
+        endSection();
+    }
+}
+
 Acad::ErrorStatus DxfDrawingWriter::write(std::string& text) {
     collectKept();
     m_out.setExtendedDataHandleCheck([this](const AcDbHandle& handle) {
-        AcDbObjectId id;
-        return m_database.getAcDbObjectId(id, false, handle) == Acad::eOk &&
-               vqdb::ObjectAccess::isLive(id);
+        return vqdb::ObjectAccess::namesLiveObject(m_database, handle);
     });
     writeClasses();
     writeTables();
     writeBlocks();
     writeEntities();
     writeObjects();
+    writeKeptSections();
     m_out.writeString(0, L"EOF");
     if (!ok()) return m_status;
     DxfTextWriter header;

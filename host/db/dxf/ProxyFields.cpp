@@ -1,6 +1,14 @@
 #include "host/db/dxf/ProxyFields.h"
 
+#include "host/db/dxf/InternedNames.h"
+#include "host/mfc/CString.h"
+
 namespace vqdb {
+
+void ProxyFields::setNames(const wchar_t* dxf, const wchar_t* cls) {
+    dxfName = InternedName(dxf);
+    className = InternedName(cls);
+}
 
 Acad::ErrorStatus ProxyFields::dwgOut(AcDbDwgFiler* filer) const {
     filer->writeString(dxfName);
@@ -9,9 +17,12 @@ Acad::ErrorStatus ProxyFields::dwgOut(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus ProxyFields::dwgIn(AcDbDwgFiler* filer) {
-    filer->readString(dxfName);
-    filer->readString(className);
+    CString dxf;
+    CString cls;
+    filer->readString(dxf);
+    filer->readString(cls);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    setNames(dxf, cls);
     return items.dwgIn(filer);
 }
 

@@ -5,14 +5,16 @@
 // extension dictionary, owner and extended data are kept by the object itself).
 
 #include "host/db/dxf/GroupItems.h"
-#include "host/mfc/CString.h"
 
 namespace vqdb {
 
 struct ProxyFields {
-    CString dxfName;
-    CString className;
+    // Interned (see InternedNames.h): every proxy of a kind shares its names.
+    const wchar_t* dxfName = L"";
+    const wchar_t* className = L"";
     GroupItems items;
+
+    void setNames(const wchar_t* dxf, const wchar_t* cls);
 
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);

@@ -9,8 +9,7 @@
 ACRX_HOST_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, L"", &vqdb::NewObject<AcDbProxyEntity>);
 
 AcDbProxyEntity::AcDbProxyEntity(const wchar_t* dxfName, const wchar_t* className) {
-    m_fields.dxfName = dxfName;
-    m_fields.className = className;
+    m_fields.setNames(dxfName, className);
 }
 
 // The common entity data comes first, behind "100 AcDbEntity" (files of release 12 have no

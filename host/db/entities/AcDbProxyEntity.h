@@ -24,8 +24,8 @@ class AcDbProxyEntity : public AcDbEntity {
     AcDbProxyEntity() = default;
     explicit AcDbProxyEntity(const wchar_t* dxfName, const wchar_t* className = L"");
 
-    const wchar_t* originalDxfName() const { return m_fields.dxfName.GetString(); }
-    const wchar_t* originalClassName() const { return m_fields.className.GetString(); }
+    const wchar_t* originalDxfName() const { return m_fields.dxfName; }
+    const wchar_t* originalClassName() const { return m_fields.className; }
     const vqdb::GroupItems& items() const { return m_fields.items; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

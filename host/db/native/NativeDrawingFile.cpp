@@ -279,6 +279,9 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
     filer.setIdTranslation([](const AcDbObjectId& id, AcDb::ReferenceType) {
         return ObjectAccess::isLive(id) ? id : AcDbObjectId();
     });
+    filer.setExtendedDataHandleCheck([&database](const AcDbHandle& handle) {
+        return ObjectAccess::namesLiveObject(database, handle);
+    });
     filer.setBytes(std::move(header));
     WriteSettings(filer, database);
     filer.writeInt32(static_cast<std::int32_t>(classes.size()));

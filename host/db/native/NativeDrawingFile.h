@@ -25,7 +25,8 @@
 // than read with changed content.
 //
 // Object ids are stored as handles; a reference to an object that is gone or erased is
-// written as none. Erased objects are not written. Objects of kinds that no class reads
+// written as none, and so is a handle of extended data (group 1005) that names no live
+// object (written as "0"). Erased objects are not written. Objects of kinds that no class reads
 // (read from DXF files) are AcDbProxyObject/AcDbProxyEntity objects and filed as such.
 // Reading refuses a file whose objects use a class that is not registered, rather than
 // dropping data.

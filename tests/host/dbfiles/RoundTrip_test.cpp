@@ -141,8 +141,8 @@ std::vector<std::string> ItemTexts(const vqdb::GroupItems& items) {
     return texts;
 }
 
-// Every proxy by handle (the header variables and class records of the file, which have no
-// handle in it, by their kind): its kind and items.
+// Every proxy by handle (the header variables, class records and kept sections of the file,
+// which have no handle in it, by their kind): its kind and items.
 std::map<std::string, std::vector<std::string>> Proxies(AcDbDatabase& db) {
     std::map<std::string, std::vector<std::string>> proxies;
     AcDbObjectIdArray ids;
@@ -154,7 +154,8 @@ std::map<std::string, std::vector<std::string>> Proxies(AcDbDatabase& db) {
             const auto* kept = AcDbProxyObject::cast(object);
             const bool fileGroups =
                 kept != nullptr && (kept->role() == AcDbProxyObject::kHeaderVariables ||
-                                    kept->role() == AcDbProxyObject::kClassRecords);
+                                    kept->role() == AcDbProxyObject::kClassRecords ||
+                                    kept->role() == AcDbProxyObject::kSection);
             std::vector<std::string>& texts =
                 proxies[fileGroups ? KindOf(*object) : Utf8(id.handle().toString().GetString())];
             texts.push_back(KindOf(*object));
