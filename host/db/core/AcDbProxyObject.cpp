@@ -18,7 +18,8 @@ bool AcDbProxyObject::appendItem(const resbuf& item, int axes) {
 }
 
 int AcDbProxyObject::dxfHandleCode() const {
-    return m_role == kTableRecord && vqdb::SameName(m_fields.dxfName, L"DIMSTYLE") ? 105 : 5;
+    return m_role == kTableRecord && vqdb::SameName(m_fields.dxfName->c_str(), L"DIMSTYLE") ? 105
+                                                                                            : 5;
 }
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -34,8 +34,8 @@ class AcDbProxyObject : public AcDbObject {
     Role role() const { return m_role; }
     // The kind as the file named it (group 0; for a table or a section, its name), and the class
     // the file gave for it ("" when it gave none).
-    const wchar_t* originalDxfName() const { return m_fields.dxfName; }
-    const wchar_t* originalClassName() const { return m_fields.className; }
+    const wchar_t* originalDxfName() const { return m_fields.dxfName->c_str(); }
+    const wchar_t* originalClassName() const { return m_fields.className->c_str(); }
     const vqdb::GroupItems& items() const { return m_fields.items; }
     // For the reader of a file: adds an item to a new proxy.
     bool appendItem(const resbuf& item, int axes = 3);

@@ -1,18 +1,17 @@
 #include "host/db/dxf/ProxyFields.h"
 
-#include "host/db/dxf/InternedNames.h"
 #include "host/mfc/CString.h"
 
 namespace vqdb {
 
 void ProxyFields::setNames(const wchar_t* dxf, const wchar_t* cls) {
-    dxfName = InternedName(dxf);
-    className = InternedName(cls);
+    dxfName = ShareName(dxf);
+    className = ShareName(cls);
 }
 
 Acad::ErrorStatus ProxyFields::dwgOut(AcDbDwgFiler* filer) const {
-    filer->writeString(dxfName);
-    filer->writeString(className);
+    filer->writeString(dxfName->c_str());
+    filer->writeString(className->c_str());
     return items.dwgOut(filer);
 }
 

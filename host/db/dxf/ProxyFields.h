@@ -5,13 +5,14 @@
 // extension dictionary, owner and extended data are kept by the object itself).
 
 #include "host/db/dxf/GroupItems.h"
+#include "host/db/dxf/SharedNames.h"
 
 namespace vqdb {
 
 struct ProxyFields {
-    // Interned (see InternedNames.h): every proxy of a kind shares its names.
-    const wchar_t* dxfName = L"";
-    const wchar_t* className = L"";
+    // Shared (see SharedNames.h): the proxies of a kind hold one copy of its names.
+    SharedName dxfName = ShareName(nullptr);
+    SharedName className = ShareName(nullptr);
     GroupItems items;
 
     void setNames(const wchar_t* dxf, const wchar_t* cls);

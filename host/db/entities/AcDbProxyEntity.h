@@ -24,8 +24,8 @@ class AcDbProxyEntity : public AcDbEntity {
     AcDbProxyEntity() = default;
     explicit AcDbProxyEntity(const wchar_t* dxfName, const wchar_t* className = L"");
 
-    const wchar_t* originalDxfName() const { return m_fields.dxfName; }
-    const wchar_t* originalClassName() const { return m_fields.className; }
+    const wchar_t* originalDxfName() const { return m_fields.dxfName->c_str(); }
+    const wchar_t* originalClassName() const { return m_fields.className->c_str(); }
     const vqdb::GroupItems& items() const { return m_fields.items; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -226,6 +226,24 @@ TEST(Proxies, PointersToErasedObjectsAreWrittenAsNone) {
 
 // Group items filed through the DWG filer come back the same, with their references
 // translated the way a drawing moved under other handles translates them.
+// A file may name any number of kinds: each proxy keeps its own name, short or long, however
+// many other names the process has met.
+TEST(Proxies, EveryProxyKeepsItsKindNameAmongManyAndLongNames) {
+    std::vector<std::unique_ptr<AcDbProxyEntity>> proxies;
+    for (int i = 0; i < 6000; ++i)
+        proxies.push_back(
+            std::make_unique<AcDbProxyEntity>((L"VQ_KIND_" + std::to_wstring(i)).c_str()));
+    const std::wstring longName(300, L'K');
+    proxies.push_back(std::make_unique<AcDbProxyEntity>(longName.c_str(), L"VqLong"));
+    for (int i = 0; i < 6000; ++i)
+        EXPECT_EQ(std::wstring(proxies[i]->originalDxfName()), L"VQ_KIND_" + std::to_wstring(i));
+    EXPECT_EQ(std::wstring(proxies.back()->originalDxfName()), longName);
+    EXPECT_EQ(std::wstring(proxies.back()->originalClassName()), L"VqLong");
+    const AcDbProxyEntity again(L"VQ_KIND_7");
+    EXPECT_EQ(std::wstring(again.originalDxfName()), L"VQ_KIND_7");
+    EXPECT_EQ(std::wstring(again.originalClassName()), L"");
+}
+
 TEST(Proxies, GroupItemsFileThroughTheDwgFilerWithTheirReferences) {
     const std::unique_ptr<AcDbDatabase> db = Read(kDrawing);
     AcDbProxyEntity* thing = nullptr;
