@@ -7,10 +7,12 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbObject.h"
 #include "host/db/core/ObjectAccess.h"
 #include "host/db/core/OpenedForFiling.h"
+#include "host/db/entities/AcDbBlockReference.h"
 #include "host/mfc/WideFormat.h"
 #include "host/rx/AcRxClass.h"
 #include "host/rx/AcRxDictionary.h"
@@ -119,6 +121,7 @@ class NativeReader {
     Acad::ErrorStatus refuseDamaged(const wchar_t* what);
     Acad::ErrorStatus readClasses();
     Acad::ErrorStatus readObject();
+    Acad::ErrorStatus checkBlockReferences();
 
     AcDbDatabase& m_database;
     AcDbMemoryDwgFiler m_filer;
@@ -192,8 +195,8 @@ Acad::ErrorStatus NativeReader::readObject() {
         what.Format(L"object %ls (%ls)", handle.toString().GetString(), kind->name());
         if (m_filer.filerStatus() != Acad::eOk) return refuseDamaged(what);
         return refuse(Acad::eFilerError, start, L"%ls does not read back what it wrote (%ls)",
-                      what.GetString(), acadErrorStatusText(status != Acad::eOk ? status
-                                                                                 : Acad::eFilerError));
+                      what.GetString(),
+                      acadErrorStatusText(status != Acad::eOk ? status : Acad::eFilerError));
     }
     return Acad::eOk;
 }
@@ -241,14 +244,36 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         if (const Acad::ErrorStatus status = readObject(); status != Acad::eOk) return status;
     }
     if (!m_filer.atEnd())
-        return refuse(Acad::eFilerError, m_filer.position(), L"unexpected bytes after the last object");
+        return refuse(Acad::eFilerError, m_filer.position(),
+                      L"unexpected bytes after the last object");
     for (const AcDbObjectId& root : settings.roots) {
         if (!root.isNull() && !root.isValid())
             return refuse(Acad::eFilerError, kHeaderSize,
                           L"the drawing names object %ls as a root, but has no such object",
                           root.handle().toString().GetString());
     }
+    if (const Acad::ErrorStatus status = checkBlockReferences(); status != Acad::eOk) return status;
     ApplySettings(m_database, settings);
+    return Acad::eOk;
+}
+
+// A block reference is only whole with its block: one that names no block of the drawing
+// could be neither drawn nor saved again, so the file is refused.
+Acad::ErrorStatus NativeReader::checkBlockReferences() {
+    AcDbObjectIdArray ids;
+    m_database.getObjectIds(ids);
+    for (const AcDbObjectId& id : ids) {
+        if (AcDbBlockReference::cast(vqdb::ObjectAccess::peek(id)) == nullptr) continue;
+        const vqdb::OpenedForFiling reference(id);
+        const AcDbObjectId block = AcDbBlockReference::cast(reference.get())->blockTableRecord();
+        if (!vqdb::ObjectAccess::isLive(block) ||
+            AcDbBlockTableRecord::cast(vqdb::ObjectAccess::peek(block)) == nullptr)
+            return refuse(Acad::eFilerError, kHeaderSize,
+                          L"object %ls (AcDbBlockReference) names block %ls, which the drawing "
+                          L"does not hold",
+                          id.handle().toString().GetString(),
+                          block.handle().toString().GetString());
+    }
     return Acad::eOk;
 }
 
@@ -258,8 +283,8 @@ bool vqdb::IsNativeDrawing(const std::uint8_t* data, std::size_t size) {
     return size >= sizeof kMagic && std::memcmp(data, kMagic, sizeof kMagic) == 0;
 }
 
-Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
-                                           std::vector<std::uint8_t>& bytes, CString& message) {
+Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database, std::vector<std::uint8_t>& bytes,
+                                           CString& message) {
     AcDbObjectIdArray ids;
     database.getObjectIds(ids);
     std::unordered_map<AcRxClass*, std::int16_t> classIndex;
@@ -290,13 +315,15 @@ Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database,
     for (const AcDbObjectId& id : ids) {
         const vqdb::OpenedForFiling object(id);
         if (object.status() != Acad::eOk) {
-            message.Format(L"object %ls could not be opened: %ls", id.handle().toString().GetString(),
+            message.Format(L"object %ls could not be opened: %ls",
+                           id.handle().toString().GetString(),
                            acadErrorStatusText(object.status()));
             return object.status();
         }
         filer.writeInt16(classIndex[object.get()->isA()]);
         filer.writeAcDbHandle(id.handle());
-        if (const Acad::ErrorStatus status = object.get()->dwgOutFields(&filer); status != Acad::eOk) {
+        if (const Acad::ErrorStatus status = object.get()->dwgOutFields(&filer);
+            status != Acad::eOk) {
             message.Format(L"object %ls (%ls) could not be written: %ls",
                            id.handle().toString().GetString(), object.get()->isA()->name(),
                            acadErrorStatusText(status));

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "SampleDrawing.h"
+#include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/files/DrawingFiles.h"
 #include "host/db/native/NativeDrawingFile.h"
 
@@ -72,7 +74,8 @@ TEST(DamagedNativeFile, EveryTruncationIsRefusedWithAnOffset) {
     const std::vector<std::uint8_t> whole = SampleNativeBytes();
     ASSERT_EQ(ReadNative(whole).status, Acad::eOk);
     for (std::size_t size = 0; size < whole.size(); size += size < 64 ? 1 : 37) {
-        const Outcome outcome = ReadNative({whole.begin(), whole.begin() + static_cast<long>(size)});
+        const Outcome outcome =
+            ReadNative({whole.begin(), whole.begin() + static_cast<long>(size)});
         EXPECT_NE(outcome.status, Acad::eOk) << "cut at " << size;
         EXPECT_EQ(outcome.message.rfind("offset ", 0), 0u) << outcome.message;
     }
@@ -165,7 +168,8 @@ TEST(DamagedNativeFile, ClassThatIsNotRegisteredIsRefusedRatherThanDropped) {
     for (std::size_t i = 0; i + 40 <= bytes.size(); ++i) {
         bool match = true;
         const char* name = "TestMarker";
-        for (int k = 0; k < 10 && match; ++k) match = bytes[i + 4 * k] == static_cast<std::uint8_t>(name[k]);
+        for (int k = 0; k < 10 && match; ++k)
+            match = bytes[i + 4 * k] == static_cast<std::uint8_t>(name[k]);
         if (match) at = i + 36;
     }
     ASSERT_NE(at, 0u);
@@ -173,6 +177,25 @@ TEST(DamagedNativeFile, ClassThatIsNotRegisteredIsRefusedRatherThanDropped) {
     const Outcome outcome = ReadNative(Resealed(bytes));
     EXPECT_EQ(outcome.status, Acad::eLoadFailed);
     EXPECT_NE(outcome.message.find("class TestMarkez is not registered"), std::string::npos)
+        << outcome.message;
+}
+
+// A file whose block reference names an object that is no block (here a layer) reads into
+// nothing that could be drawn or saved again: refused, naming both objects.
+TEST(DamagedNativeFile, BlockReferenceThatNamesNoBlockIsRefused) {
+    const std::unique_ptr<AcDbDatabase> db = MakeSampleDrawing();
+    const AcDbObjectId notBlock = db->layerZero();
+    ASSERT_NE(AppendToModelSpace(*db, new AcDbBlockReference(AcGePoint3d(1, 2, 0), notBlock)),
+              AcDbObjectId::kNull);
+    std::vector<std::uint8_t> bytes;
+    CString message;
+    ASSERT_EQ(vqdb::WriteNativeDrawing(*db, bytes, message), Acad::eOk) << message.ToUtf8();
+    const Outcome outcome = ReadNative(bytes);
+    EXPECT_EQ(outcome.status, Acad::eFilerError);
+    EXPECT_NE(outcome.message.find("(AcDbBlockReference) names block " +
+                                   CString(notBlock.handle().toString()).ToUtf8() +
+                                   ", which the drawing does not hold"),
+              std::string::npos)
         << outcome.message;
 }
 
@@ -206,7 +229,8 @@ TEST(DamagedDxfFile, TruncationsAreRefusedWithALine) {
     ASSERT_EQ(ReadDxf(whole).status, Acad::eOk);
     const std::vector<std::string> lines = Lines(whole);
     for (std::size_t count = 0; count < lines.size(); count += count < 40 ? 1 : 53) {
-        const Outcome outcome = ReadDxf(Join({lines.begin(), lines.begin() + static_cast<long>(count)}));
+        const Outcome outcome =
+            ReadDxf(Join({lines.begin(), lines.begin() + static_cast<long>(count)}));
         EXPECT_NE(outcome.status, Acad::eOk) << "cut after line " << count;
         EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
     }
@@ -279,8 +303,9 @@ TEST(DamagedDxfFile, ChangedLinesNeverCrashAndFaultsNameALine) {
         std::vector<std::string> changed = lines;
         std::string& line = changed[random() % changed.size()];
         const std::size_t from = random() % noise.size();
-        line = std::string(noise.begin() + static_cast<long>(from),
-                           noise.begin() + static_cast<long>(std::min(noise.size(), from + random() % 8)));
+        line = std::string(
+            noise.begin() + static_cast<long>(from),
+            noise.begin() + static_cast<long>(std::min(noise.size(), from + random() % 8)));
         const Outcome outcome = ReadDxf(Join(changed));
         if (outcome.status != Acad::eOk) {
             EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
