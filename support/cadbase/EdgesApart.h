@@ -1,8 +1,10 @@
 #pragma once
 // A quick proof that the edges of a polyline keep apart: neighbours meet only at their joint,
 // and other pairs either have boxes farther apart than the library tolerance or do not meet,
-// each pair asked as the sweep would ask it. Pairs are found through a grid of cells about
-// four edges wide, so the work is linear for outlines of edges of like size.
+// each pair asked as the sweep would ask it. Pairs are found through the runs of edges that
+// keep on in one direction in x and in y, few on outlines drawn with many vertices, or else
+// through a grid of cells about four edges wide, so the work is linear for outlines of edges
+// of like size.
 
 #include "support/cadbase/PolyVertices.h"
 

@@ -295,4 +295,79 @@ TEST(SelfIntersect, QuickProofWithArcsAgreesWithThePairwiseScan) {
     EXPECT_GT(meeting, 15);
 }
 
+// Outlines of a few lobes drawn with many vertices, so that long runs of edges keep on in one
+// direction in x and in y, as on a gear tooth: vertices pulled next to one far along the
+// outline or to one a few edges on along the same run, edges folded back over the one before,
+// runs through vertices on their line, short edges along a run, lobes pressed against each other,
+// an arc now and then.
+TEST(SelfIntersect, QuickProofOnLongRunsAgreesWithThePairwiseScan) {
+    std::mt19937 random(9157);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double gaps[] = {0.0, 0.5e-6, 1.5e-6, 3e-6, 1e-3};
+    int proven = 0, meeting = 0;
+    for (int round = 0; round < 80; ++round) {
+        const double origin = round % 3 == 0 ? 1e6 : 0.0;
+        const int vertices = 120 + static_cast<int>(random() % 200);
+        const int lobes = 2 + static_cast<int>(random() % 5);
+        // Deep lobes come near one another, or past one another when the depth passes 1.
+        const double depth = round % 7 == 3 ? 1.0 + 0.02 * unit(random) : 0.6 * unit(random);
+        PolyVertices poly;
+        poly.closed = round % 4 != 0;
+        for (int i = 0; i < vertices; ++i) {
+            const double angle = 6.283185307179586 * i / vertices;
+            const double radius = 500.0 * (1.0 + depth * std::sin(lobes * angle));
+            poly.points.append(AcGePoint2d(origin + radius * std::cos(angle),
+                                           origin + radius * std::sin(angle) * 0.5));
+            poly.bulges.append(random() % 40 == 0 ? 0.2 * unit(random) - 0.1 : 0.0);
+        }
+        const int count = poly.points.length();
+        const AcGeVector2d gap(gaps[round % 5], gaps[(round / 5) % 5]);
+        const int at = static_cast<int>(random() % static_cast<unsigned>(count - 8));
+        switch (round % 6) {
+            case 0:  // a vertex next to one far along the outline
+                poly.points[(at + count / 2) % count] = poly.points[at] + gap;
+                break;
+            case 1:  // a vertex next to one a few edges on along the same run
+                poly.points[at + 2 + static_cast<int>(random() % 4)] = poly.points[at] + gap;
+                break;
+            case 2: {  // an edge folded back over the one before
+                const AcGePoint2d from = poly.points[at];
+                const AcGePoint2d to = poly.points[at + 1];
+                poly.bulges[at] = 0.0;
+                poly.points.insertAt(at + 1, from + (to - from) * 1.5);
+                poly.bulges.insertAt(at + 1, 0.0);
+                break;
+            }
+            case 3:  // a run through a vertex on its line, or just off it
+                poly.bulges[at] = 0.0;
+                poly.points.insertAt(
+                    at + 1, poly.points[at] + (poly.points[at + 1] - poly.points[at]) * 0.5 + gap);
+                poly.bulges.insertAt(at + 1, 0.0);
+                break;
+            case 4: {  // a short edge along the run, its neighbours' neighbours close by
+                const AcGePoint2d from = poly.points[at];
+                const AcGePoint2d to = poly.points[at + 1];
+                poly.bulges[at] = 0.0;
+                poly.points.insertAt(at + 1, to - (to - from).normal() * (1e-6 + gap.x));
+                poly.bulges.insertAt(at + 1, 0.0);
+                break;
+            }
+            default:
+                break;
+        }
+        if (!poly.closed && round % 8 == 4) {
+            poly.points.append(poly.points.first());
+            poly.bulges.append(0.0);
+        }
+        const bool expected = PairwiseMeets(poly);
+        const bool shownApart = cadbase::EdgesShownApart(poly);
+        EXPECT_FALSE(shownApart && expected) << "round " << round;
+        EXPECT_EQ(cadbase::PolyMeetsItself(poly), expected) << "round " << round;
+        proven += shownApart ? 1 : 0;
+        meeting += expected ? 1 : 0;
+    }
+    EXPECT_GT(proven, 20);
+    EXPECT_GT(meeting, 10);
+}
+
 }  // namespace
