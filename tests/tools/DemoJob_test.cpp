@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/tools/JobDrawings.h"
 #include "tests/tools/VqcadRun.h"
 
 namespace {
@@ -44,8 +45,7 @@ TEST_F(DemoJob, MakesAProjectAndAFloorDrawingInBothFormatsAndItsPicture) {
     EXPECT_NE(run.output.find("4 vertices enclosing 2079000 mm2"), std::string::npos) << run.output;
     EXPECT_EQ(Occurrences(run.output, "read it back: 4 vertex markers, 3 rebar rows"), 2)
         << run.output;
-    std::ifstream svg(m_folder / "F1.svg");
-    const std::string picture((std::istreambuf_iterator<char>(svg)), {});
+    const std::string picture = vqtest::FileText(m_folder / "F1.svg");
     EXPECT_NE(picture.find("<svg"), std::string::npos);
     EXPECT_GE(Occurrences(picture, "<circle"), 4) << "one circle per vertex marker";
 }
@@ -64,8 +64,7 @@ TEST_F(DemoJob, ARunAgainKeepsTheFilesItDidNotMake) {
     std::ofstream(m_folder / "drafts" / "plan.dxf") << "my draft";
     const vqtest::JobRun again = RunDemo(m_folder);
     ASSERT_EQ(again.exitCode, 0) << again.output;
-    std::ifstream notes(m_folder / "notes.txt");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(notes)), {}), "my notes");
+    EXPECT_EQ(vqtest::FileText(m_folder / "notes.txt"), "my notes");
     EXPECT_TRUE(fs::exists(m_folder / "drafts" / "plan.dxf"));
     EXPECT_GT(fs::file_size(m_folder / "F1.dwg"), 0u);
 }
@@ -79,8 +78,7 @@ TEST_F(DemoJob, ANameItWouldMakeThatHoldsAUsersFileIsLeftAlone) {
     EXPECT_NE(run.output.find("already holds F1.svg, which the demo did not make"),
               std::string::npos)
         << run.output;
-    std::ifstream kept(m_folder / "F1.svg");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "my picture");
+    EXPECT_EQ(vqtest::FileText(m_folder / "F1.svg"), "my picture");
 }
 
 // Two demos started at once into one folder: each works or is told that the other one
@@ -97,8 +95,7 @@ TEST_F(DemoJob, TwoRunsAtOnceLeaveAProject) {
         const vqtest::JobRun both = vqtest::Shell(run("a") + " & " + run("b") + " & wait");
         int worked = 0;
         for (const char* name : {"a", "b"}) {
-            std::ifstream log(logs / name);
-            const std::string text((std::istreambuf_iterator<char>(log)), {});
+            const std::string text = vqtest::FileText(logs / name);
             if (both.output.find(std::string(name) + " 0") != std::string::npos) {
                 ++worked;
             } else {
@@ -119,8 +116,7 @@ TEST_F(DemoJob, LeavesAProjectItDidNotMakeAlone) {
     EXPECT_NE(run.output.find("already holds project.db, which the demo did not make"),
               std::string::npos)
         << run.output;
-    std::ifstream kept(m_folder / "project.db");
-    const std::string content((std::istreambuf_iterator<char>(kept)), {});
+    const std::string content = vqtest::FileText(m_folder / "project.db");
     EXPECT_EQ(content, "someone's project");
 }
 

@@ -1,5 +1,8 @@
 #include "tests/tools/JobDrawings.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbExtents.h"
@@ -82,5 +85,10 @@ void JobTest::SetUp() {
 }
 
 void JobTest::TearDown() { fs::remove_all(m_folder); }
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
 
 }  // namespace vqtest

@@ -55,4 +55,7 @@ class JobTest : public ::testing::Test {
     std::filesystem::path m_drawing;  // plan.dxf in the folder
 };
 
+// The whole content of a file, as bytes (empty when it cannot be read).
+std::string FileText(const std::filesystem::path& file);
+
 }  // namespace vqtest

@@ -107,11 +107,6 @@ TEST_F(OffsetJob, OnlyThePolylineWithTheHandle) {
     ExpectOutline(read.back(), OffsetsBy(25)[1], "offset of the second square");
 }
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(OffsetJob, AnOutlineWithNoSoundOffsetIsNamedAndTheOutputIsLeftAsItWas) {
     const auto input = m_folder / "point.dxf";
     // A point, and two squares moved in past their middles, which would turn inside out.
@@ -120,7 +115,7 @@ TEST_F(OffsetJob, AnOutlineWithNoSoundOffsetIsNamedAndTheOutputIsLeftAsItWas) {
     ASSERT_EQ(handles.size(), 3u);
     const auto output = m_folder / "out.dxf";
     vqtest::SaveOutlines(output, {kOutlines[3]});
-    const std::string before = Contents(output);
+    const std::string before = vqtest::FileText(output);
     ASSERT_FALSE(before.empty());
     const vqtest::JobRun run = Vqcad("offset " + Quoted(input) + " " + Quoted(output) + " -d -60");
     EXPECT_NE(run.exitCode, 0);
@@ -135,7 +130,7 @@ TEST_F(OffsetJob, AnOutlineWithNoSoundOffsetIsNamedAndTheOutputIsLeftAsItWas) {
                               " is left as it was"),
               std::string::npos)
         << run.output;
-    EXPECT_EQ(Contents(output), before);
+    EXPECT_EQ(vqtest::FileText(output), before);
 }
 
 TEST_F(OffsetJob, OneDistancePerEdge) {

@@ -48,11 +48,6 @@ void Append(AcDbDatabase& database, AcDbEntity* entity, const wchar_t* layer) {
     space->close();
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -94,7 +89,7 @@ TEST_F(RenderJob, DrawsEveryShownEntityInItsColourScaledToTheWidth) {
         EXPECT_NE(run.output.find("rendered " + drawing.string() + " to " + svg.string()),
                   std::string::npos)
             << run.output;
-        const std::string picture = ReadFile(svg);
+        const std::string picture = vqtest::FileText(svg);
         EXPECT_NE(picture.find("<svg"), std::string::npos);
         // 100 × 60 drawing units over 400 − 2·16 pixels: 3.68 pixels a unit, y downwards. The
         // line on the layer that is off neither shows nor widens the picture.
@@ -141,8 +136,7 @@ TEST_F(RenderJob, ExtremeExtentsGiveAFinitePicture) {
         vqtest::SaveOutlines(drawing, {c.outline});
         const JobRun run = Vqcad("render " + Quoted(drawing) + " -o " + Quoted(picture));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        std::ifstream in(picture);
-        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        const std::string svg = vqtest::FileText(picture);
         EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
         EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
         const auto at = svg.find("height=\"");

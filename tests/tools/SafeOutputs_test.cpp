@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 using vqtest::Quoted;
 using vqtest::Vqcad;
 
-std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -100,7 +95,7 @@ TEST_F(SafeOutputs, OutputsThatWouldLoseAFileAreRefused) {
     };
     const std::string jobs[] = {"convert " + in + " ", "render " + in + " -o ",
                                 "offset -d 5 " + in + " ", "repair " + in + " "};
-    const std::string drawing = Text(m_drawing);
+    const std::string drawing = vqtest::FileText(m_drawing);
     for (const auto& output : outputs) {
         if (output.output.empty()) continue;  // a device node needs root to be made
         for (const std::string& job : jobs) {
@@ -111,8 +106,8 @@ TEST_F(SafeOutputs, OutputsThatWouldLoseAFileAreRefused) {
             EXPECT_EQ(Lines(run.output), 1) << run.output;
         }
     }
-    EXPECT_EQ(Text(m_drawing), drawing);
-    EXPECT_EQ(Text(m_folder / "kept.dxf"), "someone's drawing\n");
+    EXPECT_EQ(vqtest::FileText(m_drawing), drawing);
+    EXPECT_EQ(vqtest::FileText(m_folder / "kept.dxf"), "someone's drawing\n");
     if (root) {
         struct stat info {};
         ASSERT_EQ(::lstat(device.c_str(), &info), 0);
@@ -160,7 +155,7 @@ TEST_F(SafeOutputs, ALinkedOutputIsWrittenThrough) {
     EXPECT_TRUE(fs::is_symlink(m_folder / "out.dxf"));
     EXPECT_TRUE(fs::is_symlink(m_folder / "picture.svg"));
     EXPECT_EQ(vqtest::ReadOutlines(elsewhere / "out.dxf").size(), 4u);
-    EXPECT_NE(Text(elsewhere / "picture.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(vqtest::FileText(elsewhere / "picture.svg").find("<svg"), std::string::npos);
     EXPECT_EQ(CountStartingWith(elsewhere, "out.dxf.tmp-"), 0);
 }
 
@@ -183,11 +178,11 @@ TEST_F(SafeOutputs, AFullDiskKeepsTheOldOutputs) {
     };
     for (const auto& job : jobs) {
         SCOPED_TRACE(job.arguments);
-        const std::string before = Text(job.output);
+        const std::string before = vqtest::FileText(job.output);
         const vqtest::JobRun run = Vqcad(job.arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.output.find("No space left on device"), std::string::npos) << run.output;
-        EXPECT_EQ(Text(job.output), before);
+        EXPECT_EQ(vqtest::FileText(job.output), before);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 2)
         << "no temporary file left";
@@ -201,7 +196,7 @@ TEST_F(SafeOutputs, AKilledJobLeavesTheOldOutputOrTheWholeNewOne) {
     const fs::path output = m_folder / "out.dxf";
     const std::string convert = "convert " + Quoted(m_drawing) + " " + Quoted(output);
     ASSERT_EQ(Vqcad(convert).exitCode, 0);
-    const std::string complete = Text(output);
+    const std::string complete = vqtest::FileText(output);
     const std::string old = "the old drawing\n";
     for (const int milliseconds : {20, 50, 80, 110, 140, 180, 250}) {
         SCOPED_TRACE(milliseconds);
@@ -218,11 +213,11 @@ TEST_F(SafeOutputs, AKilledJobLeavesTheOldOutputOrTheWholeNewOne) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         ::kill(job, SIGKILL);
         ASSERT_EQ(::waitpid(job, nullptr, 0), job);
-        const std::string found = Text(output);
+        const std::string found = vqtest::FileText(output);
         EXPECT_TRUE(found == old || found == complete) << found.size() << " bytes";
     }
     ASSERT_EQ(Vqcad(convert).exitCode, 0);
-    EXPECT_EQ(Text(output), complete);
+    EXPECT_EQ(vqtest::FileText(output), complete);
     EXPECT_EQ(CountStartingWith(m_folder, "out.dxf.tmp-"), 0);
 }
 
