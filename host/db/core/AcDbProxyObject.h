@@ -11,7 +11,7 @@
 // whole sections of a kind the reader does not know (THUMBNAILIMAGE, ACDSDATA).
 
 #include "host/db/core/AcDbObject.h"
-#include "host/db/dxf/ProxyFields.h"
+#include "host/db/core/ProxyFields.h"
 
 class AcDbProxyObject : public AcDbObject {
   public:

@@ -8,7 +8,7 @@
 #include <cwchar>
 
 #include "host/db/dxf/DxfCodePage.h"
-#include "host/db/dxf/DxfGroupCodes.h"
+#include "host/db/core/DxfGroupCodes.h"
 #include "host/mfc/Utf8.h"
 #include "host/mfc/WideFormat.h"
 

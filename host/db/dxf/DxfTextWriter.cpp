@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/db/core/ObjectAccess.h"
-#include "host/db/dxf/DxfGroupCodes.h"
+#include "host/db/core/DxfGroupCodes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // rest is written back as read. It has no geometry of its own: it draws nothing and
 // refuses transformBy.
 
-#include "host/db/dxf/ProxyFields.h"
+#include "host/db/core/ProxyFields.h"
 #include "host/db/entities/AcDbEntity.h"
 
 class AcDbProxyEntity : public AcDbEntity {

@@ -4,8 +4,8 @@
 // and the object's own group items, subclass markers included (its handle, reactors,
 // extension dictionary, owner and extended data are kept by the object itself).
 
-#include "host/db/dxf/GroupItems.h"
-#include "host/db/dxf/SharedNames.h"
+#include "host/db/core/GroupItems.h"
+#include "host/db/core/SharedNames.h"
 
 namespace vqdb {
 

@@ -1,4 +1,4 @@
-#include "host/db/dxf/GroupItems.h"
+#include "host/db/core/GroupItems.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "host/db/dxf/SharedNames.h"
+#include "host/db/core/SharedNames.h"
 
 #include <mutex>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "host/db/dxf/ProxyFields.h"
+#include "host/db/core/ProxyFields.h"
 
 #include "host/mfc/CString.h"
 

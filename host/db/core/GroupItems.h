@@ -13,8 +13,8 @@
 
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/core/DxfGroupCodes.h"
 #include "host/db/core/resbuf.h"
-#include "host/db/dxf/DxfGroupCodes.h"
 
 namespace vqdb {
 

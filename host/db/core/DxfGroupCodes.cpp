@@ -1,4 +1,4 @@
-#include "host/db/dxf/DxfGroupCodes.h"
+#include "host/db/core/DxfGroupCodes.h"
 
 namespace {
 
