@@ -1,6 +1,7 @@
 // Point in outline on the gears (bench/Gear.h), one query at a time: IsPtIn and IsPtOut
 // right after the polyline changed ("OneQuery": nothing kept from an earlier query counts)
-// and on an unchanged polyline ("Repeated"), beside the peers' point-in-polygon tests.
+// and on an unchanged polyline whose index is already built ("Repeated"), beside the peers'
+// point-in-polygon tests.
 // Arguments: vertex count, then 1 for the gear with arcs. Each iteration asks about the next
 // of 64 points spread inside and outside the gear.
 
@@ -36,6 +37,12 @@ void RunOurs(benchmark::State& state, bool changeFirst, Query query) {
     const std::vector<AcGePoint3d> queries = Queries(vertices);
     CVQGeoOpr* geo = CVQGeoOpr::Instance();
     int inside = 0;
+    // An unchanged polyline keeps its index from the second query on, and indexes a further
+    // ray direction when a query first needs it: every query runs twice untimed, so that the
+    // loop times queries and not those builds.
+    if (!changeFirst)
+        for (int warm = 0; warm < 2; ++warm)
+            for (const AcGePoint3d& q : queries) inside += query(*geo, q, gear);
     size_t next = 0;
     for (auto _ : state) {
         // A change that keeps the shape: the polyline counts as modified.
