@@ -14,10 +14,12 @@ constexpr double kRelativeRounding = 1e-12;
 
 OutlineBox BoxOf(const PlanarOutline& outline) {
     BoxBuilder box(outline);
-    for (size_t item = 0; item < outline.count; ++item)
+    for (size_t item = 0; item < outline.count; ++item) {
+        box.AddVertex(outline.vertices[item]);
         if (outline.vertices[item].bulge != 0.0 && outline.HasSegment(item))
             box.AddArc(outline, item);
-    return box.Box(outline);
+    }
+    return box.Box();
 }
 
 }  // namespace

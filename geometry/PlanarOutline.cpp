@@ -7,6 +7,12 @@
 #include "host/ge/AcGeContext.h"
 
 namespace vqgeo {
+namespace {
+
+// How many vertices spread over an outline seed its box.
+constexpr size_t kSeedVertices = 64;
+
+}  // namespace
 
 std::optional<PlanarOutline> PlanarOutlineFor(const AcDbPolyline& polyline,
                                               const AcGePoint3d& point) {
@@ -29,33 +35,16 @@ std::optional<BulgeCircle> CircleOf(double ax, double ay, double bx, double by, 
                        chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge))};
 }
 
-OutlineBox VertexBox(const PlanarOutline& outline) {
-    OutlineBox box{outline.vertices[0].x, outline.vertices[0].y, outline.vertices[0].x,
-                   outline.vertices[0].y};
-    for (size_t i = 1; i < outline.count; ++i) {
-        box.minX = std::min(box.minX, outline.vertices[i].x);
-        box.minY = std::min(box.minY, outline.vertices[i].y);
-        box.maxX = std::max(box.maxX, outline.vertices[i].x);
-        box.maxY = std::max(box.maxY, outline.vertices[i].y);
-    }
-    return box;
+BoxBuilder::BoxBuilder(const PlanarOutline& outline) {
+    const OutlineVertex& first = outline.vertices[0];
+    m_box = {first.x, first.y, first.x, first.y};
+    const size_t step = std::max<size_t>(1, outline.count / kSeedVertices);
+    for (size_t i = step; i < outline.count; i += step) AddVertex(outline.vertices[i]);
 }
 
-OutlineBox BoxBuilder::Box(const PlanarOutline& outline) {
-    if (m_arcBound.minX < m_box.minX || m_arcBound.minY < m_box.minY ||
-        m_arcBound.maxX > m_box.maxX || m_arcBound.maxY > m_box.maxY) {
-        const OutlineBox vertices = m_box;
-        for (size_t item = 0; item < outline.count; ++item) {
-            const OutlineVertex& a = outline.vertices[item];
-            if (a.bulge != 0.0 && outline.HasSegment(item))
-                AddArcExtremes(a, outline.SegmentEnd(item));
-        }
-        m_arcBound = vertices;
-    }
-    return m_box;
-}
-
-void BoxBuilder::AddArcExtremes(const OutlineVertex& a, const OutlineVertex& b) {
+void BoxBuilder::AddArc(const PlanarOutline& outline, size_t item) {
+    const OutlineVertex& a = outline.vertices[item];
+    const OutlineVertex& b = outline.SegmentEnd(item);
     // An arc that stays inside the box cannot widen it.
     const double reach = ArcReach(a, b, nullptr);
     if (std::min(a.x, b.x) - reach >= m_box.minX && std::max(a.x, b.x) + reach <= m_box.maxX &&
@@ -68,7 +57,7 @@ void BoxBuilder::AddArcExtremes(const OutlineVertex& a, const OutlineVertex& b) 
                                    {circle->cx, circle->cy + circle->radius},
                                    {circle->cx, circle->cy - circle->radius}};
     for (const auto& p : extremes)
-        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) Grow(m_box, p[0], p[1]);
+        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) Grow(p[0], p[1]);
 }
 
 double SegmentDistanceWithin(const PlanarOutline& outline, size_t item, double x, double y,

@@ -68,38 +68,33 @@ struct OutlineBox {
     }
 };
 
-// The extents of an outline's vertices.
-OutlineBox VertexBox(const PlanarOutline& outline);
-
-// The extents of an outline, arcs included: the vertices' extents, then the arcs added one
-// by one.
+// The extents of an outline, arcs included, gathered in the caller's one pass over it: every
+// vertex and every arc is added, in any order. The box starts as the extents of a few
+// vertices spread over the outline, so that nearly every arc is seen to lie inside it and
+// only the few that may stick out have their circles computed. The box only ever holds
+// points of the outline, so an arc found inside it cannot widen the final one.
 class BoxBuilder {
   public:
-    explicit BoxBuilder(const PlanarOutline& outline)
-        : m_box(VertexBox(outline)), m_arcBound(m_box) {}
-    // Arc segment `item`.
-    void AddArc(const PlanarOutline& outline, size_t item) {
-        const OutlineVertex& a = outline.vertices[item];
-        const OutlineVertex& b = outline.SegmentEnd(item);
-        const double reach = ArcReach(a, b, nullptr);
-        Grow(m_arcBound, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach);
-        Grow(m_arcBound, std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach);
+    explicit BoxBuilder(const PlanarOutline& outline);
+    void AddVertex(const OutlineVertex& v) { Grow(v.x, v.y); }
+    // The extents of some of the vertices.
+    void AddBox(const OutlineBox& vertices) {
+        Grow(vertices.minX, vertices.minY);
+        Grow(vertices.maxX, vertices.maxY);
     }
-    // After every arc was added. Only when some arc may stick out of the vertices' box are
-    // the arcs looked at again, each against the whole box.
-    OutlineBox Box(const PlanarOutline& outline);
+    // Arc segment `item`.
+    void AddArc(const PlanarOutline& outline, size_t item);
+    // After every vertex and arc was added.
+    const OutlineBox& Box() const { return m_box; }
 
   private:
-    static void Grow(OutlineBox& box, double x, double y) {
-        box.minX = std::min(box.minX, x);
-        box.minY = std::min(box.minY, y);
-        box.maxX = std::max(box.maxX, x);
-        box.maxY = std::max(box.maxY, y);
+    void Grow(double x, double y) {
+        m_box.minX = std::min(m_box.minX, x);
+        m_box.minY = std::min(m_box.minY, y);
+        m_box.maxX = std::max(m_box.maxX, x);
+        m_box.maxY = std::max(m_box.maxY, y);
     }
-    void AddArcExtremes(const OutlineVertex& a, const OutlineVertex& b);
     OutlineBox m_box;
-    // A box that holds every arc added.
-    OutlineBox m_arcBound;
 };
 
 // The distance from (x, y) to segment `item` of the outline when it is at most `reach`

@@ -53,21 +53,21 @@ class PlanarTest {
     OutlineFacts Facts(double reach) {
         if (m_index != nullptr)
             return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
-        // The vertices' extents, then one pass for the arcs' extents, the nearest segment and
-        // ray 0 together.
+        // One pass for the extents, the nearest segment and ray 0 together.
         vqgeo::BoxBuilder box(m_outline);
         double nearest = std::numeric_limits<double>::infinity();
         vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[0], Scratch());
         // A segment within `reach` of the point comes within `reach` of the ray's line.
-        ray.VisitAll(
+        const vqgeo::OutlineBox vertices = ray.VisitAll(
             reach,
             [&](size_t item) {
                 nearest = std::min(nearest,
                                    vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
             },
             [&](size_t item) { box.AddArc(m_outline, item); });
+        box.AddBox(vertices);
         const bool rejected = ray.Rejected();
-        return {box.Box(m_outline), nearest, ray.Crossings(), rejected};
+        return {box.Box(), nearest, ray.Crossings(), rejected};
     }
 
     // The crossings on the first ray that keeps clear of every vertex; empty when none does.

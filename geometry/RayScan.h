@@ -47,9 +47,10 @@ class RayScan {
         VisitSegment(a, b, acrossA, Across(b));
     }
     // Visits every item in one pass, calling arc(item) for every arc and near(item) for
-    // every segment whose extent across the ray comes within `reach` of it.
+    // every segment whose extent across the ray comes within `reach` of it. Returns the
+    // extents of the vertices, gathered on the way.
     template <class Near, class Arc>
-    void VisitAll(double reach, Near near, Arc arc);
+    OutlineBox VisitAll(double reach, Near near, Arc arc);
     // After every item that can matter was visited.
     bool Rejected();
     int Crossings() const { return m_crossings; }
@@ -97,7 +98,7 @@ class RayScan {
 };
 
 template <class Near, class Arc>
-void RayScan::VisitAll(double reach, Near near, Arc arc) {
+OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
     const OutlineVertex* vertices = m_outline.vertices;
     const size_t count = m_outline.count;
     const size_t segments = m_outline.closed ? count : count - 1;
@@ -107,9 +108,15 @@ void RayScan::VisitAll(double reach, Near near, Arc arc) {
     // Lines wholly farther than this on one side of the ray have nothing to tell.
     const double clear = std::max(reach, kNearBand);
     double acrossA = across(vertices[0]);
+    // In locals, which the compiler keeps in registers.
+    double minX = vertices[0].x, minY = vertices[0].y, maxX = minX, maxY = minY;
     for (size_t item = 0; item < segments; ++item) {
         const OutlineVertex& a = vertices[item];
         const OutlineVertex& b = item + 1 == count ? vertices[0] : vertices[item + 1];
+        minX = std::min(minX, a.x);
+        minY = std::min(minY, a.y);
+        maxX = std::max(maxX, a.x);
+        maxY = std::max(maxY, a.y);
         const double acrossB = across(b);
         if (a.bulge != 0.0) {
             arc(item);
@@ -125,7 +132,15 @@ void RayScan::VisitAll(double reach, Near near, Arc arc) {
             near(item);
         acrossA = acrossB;
     }
-    if (!m_outline.closed) VisitVertex(vertices[count - 1], acrossA);
+    if (!m_outline.closed) {
+        const OutlineVertex& last = vertices[count - 1];
+        VisitVertex(last, acrossA);
+        minX = std::min(minX, last.x);
+        minY = std::min(minY, last.y);
+        maxX = std::max(maxX, last.x);
+        maxY = std::max(maxY, last.y);
+    }
+    return {minX, minY, maxX, maxY};
 }
 
 }  // namespace vqgeo
