@@ -1,6 +1,7 @@
 #include "host/db/core/AcDbDatabase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
@@ -60,6 +61,12 @@ AcDbDatabase::~AcDbDatabase() {
     }
 }
 
+void AcDbDatabase::swapSerialNumbers(AcDbDatabase& other) {
+    std::swap(m_serial, other.m_serial);
+    Databases()[m_serial] = this;
+    Databases()[other.m_serial] = &other;
+}
+
 vqdb::ObjectStub* AcDbDatabase::findStub(std::uint64_t handle) const {
     if (handle < m_dense.size()) return m_dense[static_cast<std::size_t>(handle)];
     const auto it = m_sparse.find(handle);
@@ -108,11 +115,18 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (object->m_stub != nullptr) return Acad::eAlreadyInDb;
-    vqdb::ObjectStub* stub = newStub(m_nextHandle);
-    stub->object = object;
-    object->m_stub = stub;
-    object->m_writeOpen = true;
-    id = AcDbObjectId(stub);
+    if (m_handleForNext != 0) {
+        const AcDbHandle handle(std::exchange(m_handleForNext, 0));
+        if (const Acad::ErrorStatus status = addAcDbObjectWithHandle(id, object, handle);
+            status != Acad::eOk)
+            return status;
+    } else {
+        vqdb::ObjectStub* stub = newStub(m_nextHandle);
+        stub->object = object;
+        object->m_stub = stub;
+        object->m_writeOpen = true;
+        id = AcDbObjectId(stub);
+    }
     // A group made outside the database links the members it was given now.
     if (const AcDbGroup* group = AcDbGroup::cast(object)) group->linkAllMembers();
     return Acad::eOk;
