@@ -219,6 +219,7 @@ class AcDbDatabase : public AcRxObject {
     vqdb::ObjectStub* newStub(std::uint64_t handle);
     vqdb::ObjectStub* findStub(std::uint64_t handle) const;
     void indexStub(vqdb::ObjectStub* stub);
+    std::vector<vqdb::ObjectStub*> stubsInHandleOrder() const;
     // Trades serial numbers (and with them the old ids of the stubs) with another database.
     void swapSerialNumbers(AcDbDatabase& other);
     void buildDefaultDrawing();

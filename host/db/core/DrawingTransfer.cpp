@@ -23,11 +23,7 @@ Acad::ErrorStatus DrawingTransfer::move(AcDbDatabase& source, AcDbDatabase& targ
         message = L"the database to read into holds objects already";
         return Acad::eWrongDatabase;
     }
-    std::vector<ObjectStub*> stubs;
-    stubs.reserve(source.m_stubs.size());
-    for (ObjectStub& stub : source.m_stubs) stubs.push_back(&stub);
-    std::sort(stubs.begin(), stubs.end(),
-              [](const ObjectStub* a, const ObjectStub* b) { return a->handle < b->handle; });
+    const std::vector<ObjectStub*> stubs = source.stubsInHandleOrder();
 
     // Everything is checked before anything changes.
     std::vector<std::uint64_t> handles(stubs.size());
