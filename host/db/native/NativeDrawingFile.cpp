@@ -232,6 +232,7 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         bytes.resize(body);
     }
     m_filer.setBytes(std::move(bytes));
+    m_filer.setFormatVersion(version);
     m_filer.seek(kHeaderSize);
 
     Settings settings;

@@ -22,7 +22,9 @@
 //
 // Version 1 files, which end with the last object, are still read. Version 2 added the
 // checksum: a file with any byte changed or cut short is refused with a message rather
-// than read with changed content.
+// than read with changed content. It also files the groups that paragraph texts and the
+// attributes of block references keep as proxies file theirs (vqdb::GroupItems); version 1
+// filed them as result-buffer lists.
 //
 // Object ids are stored as handles; a reference to an object that is gone or erased is
 // written as none, and so is a handle of extended data (group 1005) that names no live
