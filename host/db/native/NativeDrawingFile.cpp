@@ -284,6 +284,11 @@ bool vqdb::IsNativeDrawing(const std::uint8_t* data, std::size_t size) {
     return size >= sizeof kMagic && std::memcmp(data, kMagic, sizeof kMagic) == 0;
 }
 
+std::uint32_t vqdb::NativeFormatVersionOf(const std::uint8_t* data, std::size_t size) {
+    return IsNativeDrawing(data, size) && size >= kHeaderSize ? ReadUInt32(data + sizeof kMagic)
+                                                              : 0;
+}
+
 Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database, std::vector<std::uint8_t>& bytes,
                                            CString& message) {
     AcDbObjectIdArray ids;

@@ -45,6 +45,8 @@ constexpr std::uint32_t kNativeFormatVersion = 2;
 
 // True when the bytes start with the native format's magic header.
 bool IsNativeDrawing(const std::uint8_t* data, std::size_t size);
+// The format version that a native file's header names; 0 when the bytes hold no header.
+std::uint32_t NativeFormatVersionOf(const std::uint8_t* data, std::size_t size);
 
 // Writes every live object of the database. On failure `message` says which object failed.
 Acad::ErrorStatus WriteNativeDrawing(AcDbDatabase& database, std::vector<std::uint8_t>& bytes,

@@ -59,6 +59,7 @@ TEST(NativeFile, VersionOneFilesKeepParagraphTextGroupsAndAttributes) {
         CString message;
         ASSERT_EQ(vqdb::ReadDrawing(db, CString::FromUtf8(folder + name), info, message), Acad::eOk)
             << message.ToUtf8();
+        EXPECT_EQ(info.version, info.format == vqdb::DrawingFormat::kNative ? L"1" : L"AC1015");
         texts.push_back(DxfText(db));
         std::vector<std::uint8_t> bytes;
         ASSERT_EQ(vqdb::WriteNativeDrawing(db, bytes, message), Acad::eOk) << message.ToUtf8();
