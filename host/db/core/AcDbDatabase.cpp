@@ -1,6 +1,7 @@
 #include "host/db/core/AcDbDatabase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
@@ -26,6 +27,9 @@ std::unordered_map<std::uint64_t, AcDbDatabase*>& Databases() {
 
 // Handles above the dense look-up by more than this go to the sparse map.
 constexpr std::uint64_t kDenseSlack = 4096;
+// The dense look-up grows only while it would keep at least one stub in this many slots, so
+// that handles far apart (a file may name any) cost no more than their stubs.
+constexpr std::uint64_t kDenseSlotsPerStub = 4;
 
 const AcDbDictionary* PeekDictionary(AcDbObjectId id) {
     return AcDbDictionary::cast(vqdb::ObjectAccess::peek(id));
@@ -60,6 +64,12 @@ AcDbDatabase::~AcDbDatabase() {
     }
 }
 
+void AcDbDatabase::swapSerialNumbers(AcDbDatabase& other) {
+    std::swap(m_serial, other.m_serial);
+    Databases()[m_serial] = this;
+    Databases()[other.m_serial] = &other;
+}
+
 vqdb::ObjectStub* AcDbDatabase::findStub(std::uint64_t handle) const {
     if (handle < m_dense.size()) return m_dense[static_cast<std::size_t>(handle)];
     const auto it = m_sparse.find(handle);
@@ -68,7 +78,8 @@ vqdb::ObjectStub* AcDbDatabase::findStub(std::uint64_t handle) const {
 
 void AcDbDatabase::indexStub(vqdb::ObjectStub* stub) {
     const std::uint64_t handle = stub->handle;
-    if (handle >= m_dense.size() && handle < m_dense.size() + kDenseSlack) {
+    const std::uint64_t room = kDenseSlotsPerStub * m_stubs.size() + kDenseSlack;
+    if (handle >= m_dense.size() && handle < m_dense.size() + kDenseSlack && handle < room) {
         std::size_t size = std::max<std::size_t>(m_dense.size() * 2, 1024);
         while (size <= handle) size *= 2;
         m_dense.resize(size, nullptr);
@@ -108,11 +119,18 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object) {
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object) {
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (object->m_stub != nullptr) return Acad::eAlreadyInDb;
-    vqdb::ObjectStub* stub = newStub(m_nextHandle);
-    stub->object = object;
-    object->m_stub = stub;
-    object->m_writeOpen = true;
-    id = AcDbObjectId(stub);
+    if (m_handleForNext != 0) {
+        const AcDbHandle handle(std::exchange(m_handleForNext, 0));
+        if (const Acad::ErrorStatus status = addAcDbObjectWithHandle(id, object, handle);
+            status != Acad::eOk)
+            return status;
+    } else {
+        vqdb::ObjectStub* stub = newStub(m_nextHandle);
+        stub->object = object;
+        object->m_stub = stub;
+        object->m_writeOpen = true;
+        id = AcDbObjectId(stub);
+    }
     // A group made outside the database links the members it was given now.
     if (const AcDbGroup* group = AcDbGroup::cast(object)) group->linkAllMembers();
     return Acad::eOk;
@@ -151,18 +169,29 @@ void AcDbDatabase::setHandseed(const AcDbHandle& seed) {
     if (seed.value() > m_nextHandle) m_nextHandle = seed.value();
 }
 
-void AcDbDatabase::getObjectIds(AcDbObjectIdArray& ids, bool includeErased) const {
-    std::vector<const vqdb::ObjectStub*> stubs;
+// The dense look-up is in handle order already, and every handle of the sparse one is above
+// it, so only the (usually few) sparse stubs need sorting.
+std::vector<vqdb::ObjectStub*> AcDbDatabase::stubsInHandleOrder() const {
+    std::vector<vqdb::ObjectStub*> stubs;
     stubs.reserve(m_stubs.size());
-    for (const vqdb::ObjectStub& stub : m_stubs) {
-        if (stub.object != nullptr && (includeErased || !stub.erased)) stubs.push_back(&stub);
+    for (vqdb::ObjectStub* stub : m_dense) {
+        if (stub != nullptr) stubs.push_back(stub);
     }
-    std::sort(stubs.begin(), stubs.end(), [](const vqdb::ObjectStub* a, const vqdb::ObjectStub* b) {
-        return a->handle < b->handle;
-    });
+    const auto sparse = stubs.end() - stubs.begin();
+    for (const auto& entry : m_sparse) stubs.push_back(entry.second);
+    std::sort(
+        stubs.begin() + sparse, stubs.end(),
+        [](const vqdb::ObjectStub* a, const vqdb::ObjectStub* b) { return a->handle < b->handle; });
+    return stubs;
+}
+
+void AcDbDatabase::getObjectIds(AcDbObjectIdArray& ids, bool includeErased) const {
+    const std::vector<vqdb::ObjectStub*> stubs = stubsInHandleOrder();
     ids.setPhysicalLength(ids.length() + static_cast<int>(stubs.size()));
-    for (const vqdb::ObjectStub* stub : stubs)
-        ids.append(AcDbObjectId(const_cast<vqdb::ObjectStub*>(stub)));
+    for (vqdb::ObjectStub* stub : stubs) {
+        if (stub->object != nullptr && (includeErased || !stub->erased))
+            ids.append(AcDbObjectId(stub));
+    }
 }
 
 // ---- Tables and dictionaries ---------------------------------------------------------------

@@ -30,6 +30,7 @@ struct SecurityParams;
 
 namespace vqdb {
 struct ForcedFailures;
+struct DrawingTransfer;
 
 // The host's working database (null when there is none). host/ed sets it; an entity
 // outside any database finds layers and linetypes by name in it, and setDatabaseDefaults
@@ -52,8 +53,9 @@ class AcDbDatabase : public AcRxObject {
     AcDbDatabase(const AcDbDatabase&) = delete;
     AcDbDatabase& operator=(const AcDbDatabase&) = delete;
 
-    // Makes a new object resident under the next handle; it is then open for write and the
-    // caller closes it. The caller sets its owner.
+    // Makes a new object resident under the next handle (or the one that a drawing file
+    // being read gave it, see host/db/core/DrawingTransfer.h); it is then open for write and
+    // the caller closes it. The caller sets its owner.
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
     Acad::ErrorStatus addAcDbObject(AcDbObject* object);
     // The same under a given handle (drawing files keep their handles): the handle must be
@@ -212,10 +214,14 @@ class AcDbDatabase : public AcRxObject {
 
   private:
     friend class AcDbObjectId;
+    friend struct vqdb::DrawingTransfer;
 
     vqdb::ObjectStub* newStub(std::uint64_t handle);
     vqdb::ObjectStub* findStub(std::uint64_t handle) const;
     void indexStub(vqdb::ObjectStub* stub);
+    std::vector<vqdb::ObjectStub*> stubsInHandleOrder() const;
+    // Trades serial numbers (and with them the old ids of the stubs) with another database.
+    void swapSerialNumbers(AcDbDatabase& other);
     void buildDefaultDrawing();
     template <class Table>
     Acad::ErrorStatus openRoot(Table*& table, RootObject root, AcDb::OpenMode mode);
@@ -232,6 +238,7 @@ class AcDbDatabase : public AcRxObject {
     std::vector<vqdb::ObjectStub*> m_dense;
     std::unordered_map<std::uint64_t, vqdb::ObjectStub*> m_sparse;
     std::uint64_t m_nextHandle = 1;
+    std::uint64_t m_handleForNext = 0;  // taken by the next addAcDbObject; 0: none
     AcDbObjectId m_roots[kRootCount];
     AcDbObjectId m_clayer;
     AcDbObjectId m_celtype;

@@ -43,11 +43,18 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     bool keepsExtendedDataHandle(const AcDbHandle& handle) const {
         return !m_handleCheck || m_handleCheck(handle);
     }
+    // The version of the native drawing format whose stream is read, for the classes whose
+    // layout changed since (see host/db/native/NativeDrawingFile.h); 0, the default, for the
+    // current layout.
+    void setFormatVersion(std::uint32_t version) { m_formatVersion = version; }
+    std::uint32_t formatVersion() const { return m_formatVersion; }
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
     std::size_t position() const { return m_position; }
     // Reading goes on from this offset (bytes before it are not items: a file's header).
-    void seek(std::size_t position) { m_position = position < m_bytes.size() ? position : m_bytes.size(); }
+    void seek(std::size_t position) {
+        m_position = position < m_bytes.size() ? position : m_bytes.size();
+    }
     std::size_t failurePosition() const { return m_failurePosition; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -123,4 +130,5 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     AcDbDatabase* m_target;
     IdTranslation m_translate;
     HandleCheck m_handleCheck;
+    std::uint32_t m_formatVersion = 0;
 };

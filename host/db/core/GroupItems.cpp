@@ -5,6 +5,9 @@
 #include <cwchar>
 #include <limits>
 
+#include "host/db/core/AcDbMemoryDwgFiler.h"
+#include "host/db/core/ResBufFiling.h"
+
 namespace vqdb {
 
 namespace {
@@ -25,6 +28,12 @@ Acad::ErrorStatus ReadReference(AcDbDwgFiler* filer, int code, AcDbObjectId* id)
     if (code >= 350 && code <= 359) return filer->readSoftOwnershipId(id);
     if (code >= 360 && code <= 369) return filer->readHardOwnershipId(id);
     return filer->readHardPointerId(id);
+}
+
+// Native files before version 2 filed the groups that entities keep as result-buffer lists.
+bool FiledAsResBufList(const AcDbDwgFiler* filer) {
+    const auto* memory = AcDbMemoryDwgFiler::cast(filer);
+    return memory != nullptr && memory->formatVersion() != 0 && memory->formatVersion() < 2;
 }
 
 }  // namespace
@@ -138,7 +147,25 @@ Acad::ErrorStatus GroupItems::dxfOut(AcDbDxfFiler* filer, std::size_t begin,
     return filer->filerStatus();
 }
 
+// Handles of extended data (group 1005) that the filer refuses go as "0", in a copy.
 Acad::ErrorStatus GroupItems::dwgOut(AcDbDwgFiler* filer) const {
+    std::vector<std::size_t> refused;
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (m_items[i].code == 1005 && !KeepsGroupText(filer, 1005, value(i).resval.rstring))
+            refused.push_back(i);
+    }
+    if (refused.empty()) return writeItems(filer);
+    GroupItems checked = *this;
+    for (std::size_t i : refused) {
+        if (!checked.appendText(checked.m_items[i], L"0", 1)) {
+            filer->setFilerStatus(Acad::eOutOfMemory);
+            return filer->filerStatus();
+        }
+    }
+    return checked.writeItems(filer);
+}
+
+Acad::ErrorStatus GroupItems::writeItems(AcDbDwgFiler* filer) const {
     // The texts and chunks go as two chunks (texts as their 32-bit characters, each ended by
     // 0), the items after them with the place of their text or chunk.
     filer->writeInt32(static_cast<std::int32_t>(m_items.size()));
@@ -239,6 +266,26 @@ Acad::ErrorStatus GroupItems::readItem(AcDbDwgFiler* filer) {
     if (filer->filerStatus() == Acad::eOk && !valid) filer->setFilerStatus(Acad::eInvalidInput);
     if (filer->filerStatus() == Acad::eOk) m_items.push_back(item);
     return filer->filerStatus();
+}
+
+Acad::ErrorStatus GroupItems::dwgInResBufList(AcDbDwgFiler* filer) {
+    clear();
+    resbuf* list = nullptr;
+    if (ReadResBufList(filer, list) == Acad::eOk) {
+        for (const resbuf* item = list; item != nullptr; item = item->rbnext) {
+            if (!append(*item)) {
+                filer->setFilerStatus(Acad::eInvalidInput);
+                break;
+            }
+        }
+    }
+    acutRelRb(list);
+    if (filer->filerStatus() != Acad::eOk) clear();
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus GroupItems::dwgInKeptByEntity(AcDbDwgFiler* filer) {
+    return FiledAsResBufList(filer) ? dwgInResBufList(filer) : dwgIn(filer);
 }
 
 Acad::ErrorStatus GroupItems::dwgIn(AcDbDwgFiler* filer) {

@@ -1,8 +1,10 @@
 #pragma once
-// The group items of an object as a DXF file held them, kept for objects of kinds that no
-// class reads (proxies): texts, reals, points (with the number of coordinates the file
-// gave), integers, binary chunks and references to other objects (as ids, so that they
-// follow the objects they name when a drawing is moved or saved under other handles).
+// Group items as a DXF file held them, kept and written back the same: the items of objects
+// of kinds that no class reads (proxies), the groups of a paragraph text that this host does
+// not use, the attributes that follow a block reference. Texts, reals, points (with the
+// number of coordinates the file gave), integers, binary chunks and references to other
+// objects (as ids, so that they follow the objects they name when a drawing is moved or
+// saved under other handles).
 //
 // Items are kept in one array, their texts and chunks in two pools, so that keeping an
 // object costs a few allocations rather than one per item.
@@ -42,9 +44,14 @@ class GroupItems {
 
     // DWG: the item count, the texts and the chunks, then each item's code and value;
     // references by how the code refers (330-339 soft pointers, 340-349 hard pointers,
-    // 350-359 soft owners, 360-369 hard owners, others hard pointers).
+    // 350-359 soft owners, 360-369 hard owners, others hard pointers); a handle of extended
+    // data (1005) that names an object the filer refuses, as "0". Reading replaces the
+    // items; on failure none are left.
     Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
     Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+    // The same for the groups that an entity keeps (paragraph-text groups, attributes), which
+    // native files of version 1 held as a result-buffer list (WriteResBufList).
+    Acad::ErrorStatus dwgInKeptByEntity(AcDbDwgFiler* filer);
 
     bool operator==(const GroupItems& other) const;
     bool operator!=(const GroupItems& other) const { return !(*this == other); }
@@ -66,6 +73,8 @@ class GroupItems {
     bool appendChunk(Item& item, const char* bytes, std::size_t length);
     bool isText(std::size_t offset, std::size_t length) const;
     Acad::ErrorStatus readItem(AcDbDwgFiler* filer);
+    Acad::ErrorStatus dwgInResBufList(AcDbDwgFiler* filer);
+    Acad::ErrorStatus writeItems(AcDbDwgFiler* filer) const;
 
     std::vector<Item> m_items;
     std::wstring m_texts;

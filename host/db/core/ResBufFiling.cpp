@@ -6,16 +6,9 @@
 
 namespace {
 
-// The text of a string item; a handle of extended data that the filer refuses as naming no
-// object is 0.
 const wchar_t* TextToWrite(AcDbDwgFiler* filer, const resbuf& item) {
     const wchar_t* text = item.resval.rstring != nullptr ? item.resval.rstring : L"";
-    const auto* memory = AcDbMemoryDwgFiler::cast(filer);
-    AcDbHandle handle;
-    if (item.restype == 1005 && memory != nullptr && handle.fromString(text) && !handle.isNull() &&
-        !memory->keepsExtendedDataHandle(handle))
-        return L"0";
-    return text;
+    return vqdb::KeepsGroupText(filer, item.restype, text) ? text : L"0";
 }
 
 Acad::ErrorStatus WriteValue(AcDbDwgFiler* filer, const resbuf& item) {
@@ -80,6 +73,13 @@ Acad::ErrorStatus ReadValue(AcDbDwgFiler* filer, resbuf& item) {
 }
 
 }  // namespace
+
+bool vqdb::KeepsGroupText(AcDbDwgFiler* filer, int code, const wchar_t* text) {
+    const auto* memory = AcDbMemoryDwgFiler::cast(filer);
+    AcDbHandle handle;
+    return code != 1005 || memory == nullptr || !handle.fromString(text) || handle.isNull() ||
+           memory->keepsExtendedDataHandle(handle);
+}
 
 Acad::ErrorStatus vqdb::WriteResBufList(AcDbDwgFiler* filer, const resbuf* list) {
     std::int32_t count = 0;

@@ -7,6 +7,10 @@
 
 namespace vqdb {
 
+// False for a handle of extended data (group 1005) that names an object the filer's
+// check refuses (a drawing file names no object it does not hold): it is written as "0".
+bool KeepsGroupText(AcDbDwgFiler* filer, int code, const wchar_t* text);
+
 // DWG: the item count, then per item its code and its value by kind.
 Acad::ErrorStatus WriteResBufList(AcDbDwgFiler* filer, const resbuf* list);
 // Reads a list written by WriteResBufList into `list` (caller frees); null on failure.

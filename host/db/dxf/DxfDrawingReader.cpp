@@ -9,8 +9,8 @@
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTable.h"
+#include "host/db/core/DrawingTransfer.h"
 #include "host/db/core/ObjectAccess.h"
-#include "host/db/dxf/DrawingTransfer.h"
 #include "host/db/dxf/DxfEntitySequences.h"
 #include "host/db/dxf/DxfHeaderVariables.h"
 #include "host/db/dxf/DxfItemFiler.h"
@@ -48,7 +48,10 @@ class DxfDrawingReader : private DxfObjectSource {
   public:
     DxfDrawingReader(AcDbDatabase& target, std::string_view text, DxfReadReport& report,
                      CString& message)
-        : m_target(target), m_scratch(false, true), m_text(text), m_report(report),
+        : m_target(target),
+          m_scratch(false, true),
+          m_text(text),
+          m_report(report),
           m_message(message) {}
 
     Acad::ErrorStatus read();
@@ -66,8 +69,7 @@ class DxfDrawingReader : private DxfObjectSource {
     bool peekKind(std::wstring& kind) override;
     bool nextObject(std::wstring& kind, std::vector<DxfItem>& items) override;
     AcDbObjectId resolve(const AcDbHandle& handle);
-    bool claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle);
-    void noteFileHandle(AcDbObjectId id, const AcDbHandle& handle);
+    AcDbHandle claimHandle(const std::vector<DxfItem>& items);
 
     // Sections.
     bool readHeader();
@@ -105,7 +107,7 @@ class DxfDrawingReader : private DxfObjectSource {
     void ensureApplications(const std::vector<DxfItem>& items);
     void ensureDictionaries();
     void dropDanglingEntries();
-    AcDbHandle targetHandle(const AcDbHandle& scratch);
+    AcDbHandle targetHandle(const AcDbHandle& scratch) const;
 
     AcDbDatabase& m_target;
     AcDbDatabase m_scratch;
@@ -120,10 +122,8 @@ class DxfDrawingReader : private DxfObjectSource {
     std::unique_ptr<AcDbProxyObject> m_keptHeader;   // variables the reader does not use
     std::unique_ptr<AcDbProxyObject> m_keptClasses;  // records of classes not registered
     std::unordered_map<std::wstring, std::wstring> m_classNames;  // DXF name -> class name
-    std::unordered_map<std::wstring, AcRxClass*> m_classes;        // DXF name -> class
-    std::unordered_set<std::uint64_t> m_claimed;                   // handles objects hold
-    std::unordered_map<std::uint64_t, std::uint64_t> m_fileHandles; // scratch -> file
-    std::unordered_map<std::uint64_t, std::uint64_t> m_freshHandles;
+    std::unordered_map<std::wstring, AcRxClass*> m_classes;       // DXF name -> class
+    std::unordered_set<std::uint64_t> m_claimed;                  // handles objects hold
     std::uint64_t m_highestHandle = 0;
     std::uint64_t m_nextFresh = 0;
     std::unordered_set<std::wstring> m_knownNames[AcDbDatabase::kRootCount];
@@ -211,20 +211,17 @@ AcDbObjectId DxfDrawingReader::resolve(const AcDbHandle& handle) {
 }
 
 // The handle an object's group 5 (105 for dimension styles, whose group 5 in files of
-// release 12 names their arrow block) gives, when no other object took it already.
-bool DxfDrawingReader::claimHandle(const std::vector<DxfItem>& items, AcDbHandle& handle) {
+// release 12 names their arrow block) gives, when no other object took it already; null
+// otherwise.
+AcDbHandle DxfDrawingReader::claimHandle(const std::vector<DxfItem>& items) {
     const wchar_t* text = TextOf(items, 105);
     if (text == nullptr) text = TextOf(items, 5);
+    AcDbHandle handle;
     if (text == nullptr || !handle.fromString(text) || handle.isNull() ||
-        handle.value() >= kScratchHandles)
-        return false;
-    if (!m_claimed.insert(handle.value()).second) return false;
+        handle.value() >= kScratchHandles || !m_claimed.insert(handle.value()).second)
+        return AcDbHandle();
     if (handle.value() > m_highestHandle) m_highestHandle = handle.value();
-    return true;
-}
-
-void DxfDrawingReader::noteFileHandle(AcDbObjectId id, const AcDbHandle& handle) {
-    m_fileHandles[id.handle().value()] = handle.value();
+    return handle;
 }
 
 AcRxClass* DxfDrawingReader::classFor(const std::wstring& kind) {
@@ -276,7 +273,8 @@ bool DxfDrawingReader::readHeader() {
     while (nextItem(item)) {
         if (item.value.restype == 0) {
             if (IsText(item, 0, L"ENDSEC")) break;
-            return fail(Acad::eBadDxfSequence, item.line, L"the HEADER section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, item.line,
+                        L"the HEADER section ends without ENDSEC");
         }
         if (item.value.restype == 9) variable = UpperName(item.value.resval.rstring);
         if (!variable.empty() && !IsWrittenHeaderVariable(variable))
@@ -326,7 +324,8 @@ bool DxfDrawingReader::readClasses() {
             return true;
         }
         if (kind == L"EOF")
-            return fail(Acad::eBadDxfSequence, m_text.line(), L"the CLASSES section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, m_text.line(),
+                        L"the CLASSES section ends without ENDSEC");
         const wchar_t* dxfName = TextOf(m_items, 1);
         const wchar_t* className = TextOf(m_items, 2);
         if (kind != L"CLASS" || dxfName == nullptr || className == nullptr) continue;
@@ -349,7 +348,8 @@ bool DxfDrawingReader::readTables() {
         if (kind == L"TABLE") {
             if (!readTable(m_items)) return false;
         } else if (kind == L"EOF") {
-            return fail(Acad::eBadDxfSequence, m_text.line(), L"the TABLES section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, m_text.line(),
+                        L"the TABLES section ends without ENDSEC");
         } else {
             skip(kind);
         }
@@ -369,7 +369,8 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
     if (!m_scratch.rootId(root).isValid()) {
         AcRxClass* tableClass = AcRxClass::cast(acrxClassDictionary->at(slot->className));
         AcDbObject* table = tableClass ? AcDbObject::cast(tableClass->create()) : nullptr;
-        if (table == nullptr) return fail(Acad::eNotApplicable, line, L"no class reads table %ls", name.c_str());
+        if (table == nullptr)
+            return fail(Acad::eNotApplicable, line, L"no class reads table %ls", name.c_str());
         std::vector<DxfItem> items;
         for (const DxfItem& item : head) {
             if (item.value.restype != 2) items.push_back(item);
@@ -377,11 +378,9 @@ bool DxfDrawingReader::readTable(const std::vector<DxfItem>& head) {
         if (!HasMarkers(items))
             items.insert(items.begin() + static_cast<long>(ObjectGroupsEnd(items)),
                          Marker(L"AcDbSymbolTable", line));
-        AcDbHandle handle;
         AcDbObjectId tableId;
-        const Acad::ErrorStatus added = claimHandle(items, handle)
-                                            ? m_scratch.addAcDbObjectWithHandle(tableId, table, handle)
-                                            : m_scratch.addAcDbObject(tableId, table);
+        const HandleForNextObject fileHandle(m_scratch, claimHandle(items));
+        const Acad::ErrorStatus added = m_scratch.addAcDbObject(tableId, table);
         if (added != Acad::eOk) {
             delete table;
             return fail(added, line, L"TABLE %ls: %ls", name.c_str(), acadErrorStatusText(added));
@@ -440,21 +439,25 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     if (!HasMarkers(items)) {
         const int line = items.empty() ? 0 : items.front().line;
         const auto at = items.begin() + static_cast<long>(ObjectGroupsEnd(items));
-        items.insert(at, {Marker(L"AcDbSymbolTableRecord", line), Marker(recordClass->name(), line)});
+        items.insert(at,
+                     {Marker(L"AcDbSymbolTableRecord", line), Marker(recordClass->name(), line)});
     }
     auto* record = AcDbSymbolTableRecord::cast(recordClass->create());
     AcDbSymbolTable* writable = nullptr;
     AcDbObjectId recordId;
+    const AcDbHandle handle = claimHandle(items);
     Acad::ErrorStatus status = record != nullptr ? record->setName(name) : Acad::eNotApplicable;
     if (status == Acad::eOk) status = acdbOpenObject(writable, tableId, AcDb::kForWrite);
     if (status == Acad::eOk) {
+        const HandleForNextObject fileHandle(m_scratch, handle);
         status = writable->add(recordId, record);
         writable->close();
     }
     if (status != Acad::eOk) {
         // A record that the table refuses (a second layer of one name, a name no record may
-        // have) is kept as a proxy of the table.
+        // have) is kept as a proxy of the table, under the handle the file gave it.
         delete record;
+        m_claimed.erase(handle.value());
         return addProxy(
             new AcDbProxyObject(AcDbProxyObject::kTableRecord, kind.c_str(), classNameOf(kind)),
             items, tableId);
@@ -463,8 +466,6 @@ bool DxfDrawingReader::readRecord(AcDbDatabase::RootObject root, const std::wstr
     status = record->dxfIn(&filer);
     record->close();
     if (status != Acad::eOk) return objectFault(kind, filer, status);
-    AcDbHandle handle;
-    if (claimHandle(items, handle)) noteFileHandle(recordId, handle);
     m_knownNames[root].insert(UpperName(name));
     return true;
 }
@@ -476,7 +477,8 @@ bool DxfDrawingReader::readBlocks() {
     while (m_text.releaseItems(), nextObject(kind, m_items)) {
         if (kind == L"ENDSEC") return true;
         if (kind == L"EOF")
-            return fail(Acad::eBadDxfSequence, m_text.line(), L"the BLOCKS section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, m_text.line(),
+                        L"the BLOCKS section ends without ENDSEC");
         if (kind == L"BLOCK") {
             const wchar_t* name = TextOf(m_items, 2);
             if (name != nullptr && SameName(name, L"$MODEL_SPACE")) name = ACDB_MODEL_SPACE;
@@ -532,7 +534,8 @@ bool DxfDrawingReader::readEntities() {
     while (m_text.releaseItems(), nextObject(kind, m_items)) {
         if (kind == L"ENDSEC") return true;
         if (kind == L"EOF")
-            return fail(Acad::eBadDxfSequence, m_text.line(), L"the ENTITIES section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, m_text.line(),
+                        L"the ENTITIES section ends without ENDSEC");
         const DxfItem* space = FindItem(m_items, 67);
         const bool inPaperSpace = space != nullptr && space->value.resval.rint == 1;
         if (!readEntity(kind, m_items, inPaperSpace ? paperSpace : modelSpace)) return false;
@@ -554,9 +557,10 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     if (!readable) entity = new AcDbProxyEntity(kind.c_str(), classNameOf(kind));
     AcDbBlockTableRecord* owner = nullptr;
     AcDbObjectId entityId;
-    Acad::ErrorStatus status = entity != nullptr ? acdbOpenObject(owner, ownerId, AcDb::kForWrite)
-                                                 : Acad::eNotApplicable;
+    Acad::ErrorStatus status =
+        entity != nullptr ? acdbOpenObject(owner, ownerId, AcDb::kForWrite) : Acad::eNotApplicable;
     if (status == Acad::eOk) {
+        const HandleForNextObject fileHandle(m_scratch, claimHandle(items));
         status = owner->appendAcDbEntity(entityId, entity);
         owner->close();
     }
@@ -572,10 +576,7 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     const bool followersRead = status != Acad::eOk || readFollowers(*entity);
     entity->close();
     if (status != Acad::eOk) return objectFault(kind, filer, status);
-    if (!followersRead) return false;
-    AcDbHandle handle;
-    if (claimHandle(items, handle)) noteFileHandle(entityId, handle);
-    return true;
+    return followersRead;
 }
 
 // The vertices of a polyline, the attributes of a block reference.
@@ -593,7 +594,8 @@ bool DxfDrawingReader::readObjects() {
     while (m_text.releaseItems(), nextObject(kind, m_items)) {
         if (kind == L"ENDSEC") return true;
         if (kind == L"EOF")
-            return fail(Acad::eBadDxfSequence, m_text.line(), L"the OBJECTS section ends without ENDSEC");
+            return fail(Acad::eBadDxfSequence, m_text.line(),
+                        L"the OBJECTS section ends without ENDSEC");
         if (!readObject(kind, m_items)) return false;
     }
     return false;
@@ -612,11 +614,9 @@ bool DxfDrawingReader::readObject(const std::wstring& kind, std::vector<DxfItem>
         return addProxy(proxy, items, AcDbObjectId());
     }
     ensureApplications(items);
-    AcDbHandle handle;
     AcDbObjectId id;
-    const Acad::ErrorStatus added = claimHandle(items, handle)
-                                        ? m_scratch.addAcDbObjectWithHandle(id, object, handle)
-                                        : m_scratch.addAcDbObject(id, object);
+    const HandleForNextObject fileHandle(m_scratch, claimHandle(items));
+    const Acad::ErrorStatus added = m_scratch.addAcDbObject(id, object);
     if (added != Acad::eOk) {
         delete object;
         return fail(added, items.empty() ? m_text.line() : items.front().line, L"%ls: %ls",
@@ -639,11 +639,9 @@ bool DxfDrawingReader::readObject(const std::wstring& kind, std::vector<DxfItem>
 bool DxfDrawingReader::addProxy(AcDbProxyObject* proxy, const std::vector<DxfItem>& items,
                                 AcDbObjectId ownerId) {
     if (ownerId.isNull()) ensureApplications(items);
-    AcDbHandle handle;
     AcDbObjectId id;
-    const Acad::ErrorStatus added = claimHandle(items, handle)
-                                        ? m_scratch.addAcDbObjectWithHandle(id, proxy, handle)
-                                        : m_scratch.addAcDbObject(id, proxy);
+    const HandleForNextObject fileHandle(m_scratch, claimHandle(items));
+    const Acad::ErrorStatus added = m_scratch.addAcDbObject(id, proxy);
     if (added != Acad::eOk) {
         const std::wstring kind = proxy->originalDxfName();
         delete proxy;
@@ -680,7 +678,8 @@ bool DxfDrawingReader::readKeptSection(const wchar_t* name) {
     return false;
 }
 
-AcDbObjectId DxfDrawingReader::ensureTable(AcDbDatabase::RootObject root, const wchar_t* className) {
+AcDbObjectId DxfDrawingReader::ensureTable(AcDbDatabase::RootObject root,
+                                           const wchar_t* className) {
     AcDbObjectId id = m_scratch.rootId(root);
     if (id.isValid()) return id;
     AcRxClass* tableClass = AcRxClass::cast(acrxClassDictionary->at(className));
@@ -720,7 +719,8 @@ AcDbObjectId DxfDrawingReader::ensureBlock(const wchar_t* name) {
 
 void DxfDrawingReader::ensureTablesAndRecords() {
     for (const DxfTable& table : kDxfTables) {
-        if (table.root >= 0) ensureTable(static_cast<AcDbDatabase::RootObject>(table.root), table.className);
+        if (table.root >= 0)
+            ensureTable(static_cast<AcDbDatabase::RootObject>(table.root), table.className);
     }
     const std::pair<AcDbDatabase::RootObject, const wchar_t*> records[] = {
         {AcDbDatabase::kBlockTableRoot, ACDB_MODEL_SPACE},
@@ -753,8 +753,9 @@ void DxfDrawingReader::ensureApplications(const std::vector<DxfItem>& items) {
 
 // Layers and linetypes that an entity names but the file did not define.
 void DxfDrawingReader::ensureNamedRecords(const std::vector<DxfItem>& items) {
-    for (const auto& [code, root] : {std::pair<int, AcDbDatabase::RootObject>{8, AcDbDatabase::kLayerTableRoot},
-                                     {6, AcDbDatabase::kLinetypeTableRoot}}) {
+    for (const auto& [code, root] :
+         {std::pair<int, AcDbDatabase::RootObject>{8, AcDbDatabase::kLayerTableRoot},
+          {6, AcDbDatabase::kLinetypeTableRoot}}) {
         const wchar_t* name = TextOf(items, code);
         if (name == nullptr || *name == L'\0') continue;
         AssignUpperName(m_nameKey, name);
@@ -807,15 +808,11 @@ void DxfDrawingReader::dropDanglingEntries() {
     }
 }
 
-// File handles stay; objects that got theirs from the scratch database get back the one
-// the file gave them, or a new one above every handle of the file.
-AcDbHandle DxfDrawingReader::targetHandle(const AcDbHandle& scratch) {
+// File handles stay; objects that the file gave no handle get theirs from the scratch
+// database, in order, above every handle of the file.
+AcDbHandle DxfDrawingReader::targetHandle(const AcDbHandle& scratch) const {
     if (scratch.value() < kScratchHandles) return scratch;
-    const auto file = m_fileHandles.find(scratch.value());
-    if (file != m_fileHandles.end()) return AcDbHandle(file->second);
-    const auto fresh = m_freshHandles.emplace(scratch.value(), m_nextFresh);
-    if (fresh.second) ++m_nextFresh;
-    return AcDbHandle(fresh.first->second);
+    return AcDbHandle(m_nextFresh + (scratch.value() - kScratchHandles));
 }
 
 bool DxfDrawingReader::finish() {
@@ -825,8 +822,8 @@ bool DxfDrawingReader::finish() {
     m_nextFresh = std::max(m_highestHandle + 1, m_header.handseed.value());
     if (m_nextFresh == 0) m_nextFresh = 1;
     CString what;
-    const Acad::ErrorStatus moved =
-        MoveDrawing(m_scratch, m_target, [this](const AcDbHandle& h) { return targetHandle(h); }, what);
+    const Acad::ErrorStatus moved = MoveDrawing(
+        m_scratch, m_target, [this](const AcDbHandle& h) { return targetHandle(h); }, what);
     if (moved != Acad::eOk) return fail(moved, m_text.line(), L"%ls", what.GetString());
 
     AcDbSymbolTable* table = nullptr;

@@ -12,9 +12,10 @@
 // define are added. Whatever a drawing needs and the file lacks (layer "0", model and paper space,
 // the standard linetypes, the named-object and group dictionaries, ...) is added as well.
 //
-// Objects keep the handles the file gives them. The drawing is first built through the
-// database's operations in a scratch database and then moved under the file's handles
-// (DrawingTransfer.h).
+// Objects keep the handles the file gives them; those it gives none get handles above every
+// handle of the file. The drawing is built through the database's operations in a scratch
+// database, whose own handles lie far above any of a file, and then handed over whole
+// (host/db/core/DrawingTransfer.h): a file that fails to read leaves the database empty.
 
 #include <map>
 #include <string>

@@ -108,15 +108,21 @@ bool ReadVertices(Polyline& polyline, DxfObjectSource& source, AcDbDatabase* dat
 
 // An attribute is kept as its groups after the handle and owner, which the writer gives
 // anew; a release-12 attribute gets its subclass markers first.
-bool ReadAttributes(AcDbBlockReference& reference, DxfObjectSource& source) {
+bool ReadAttributes(AcDbBlockReference& reference, DxfObjectSource& source, FollowerFault& fault) {
     std::wstring kind;
     std::vector<DxfItem> items;
     Next next;
     while ((next = NextFollower(source, L"ATTRIB", kind, items)) == Next::kFollower) {
         if (!HasMarkers(items)) AddRelease12Markers(kind, items);
-        KeptItems kept;
-        for (std::size_t i = ObjectGroupsEnd(items); i < items.size(); ++i)
-            kept.append(items[i].value);
+        GroupItems kept;
+        for (std::size_t i = ObjectGroupsEnd(items); i < items.size(); ++i) {
+            if (kept.append(items[i].value, items[i].axes)) continue;
+            fault.status = Acad::eInvalidDxfCode;
+            fault.kind = kind;
+            fault.reason.Format(L"group code %d cannot be kept", items[i].value.restype);
+            fault.line = items[i].line;
+            return false;
+        }
         reference.appendAttributeItems(std::move(kept));
     }
     return next == Next::kEnd;
@@ -139,7 +145,7 @@ bool ReadDxfFollowers(AcDbEntity& head, DxfObjectSource& source, AcDbDatabase* d
         return ReadVertices<AcDb3dPolyline, AcDb3dPolylineVertex>(*polyline, source, database,
                                                                   fault);
     if (auto* reference = AcDbBlockReference::cast(&head))
-        return ReadAttributes(*reference, source);
+        return ReadAttributes(*reference, source, fault);
     return true;
 }
 

@@ -171,12 +171,12 @@ std::size_t AcDbBlockReference::attributeCount() const {
     return m_attributes.size();
 }
 
-const vqdb::KeptItems& AcDbBlockReference::attributeItems(std::size_t index) const {
+const vqdb::GroupItems& AcDbBlockReference::attributeItems(std::size_t index) const {
     assertReadEnabled();
     return m_attributes.at(index);
 }
 
-Acad::ErrorStatus AcDbBlockReference::appendAttributeItems(vqdb::KeptItems items) {
+Acad::ErrorStatus AcDbBlockReference::appendAttributeItems(vqdb::GroupItems items) {
     assertWriteEnabled();
     m_attributes.push_back(std::move(items));
     return Acad::eOk;
@@ -211,7 +211,7 @@ Acad::ErrorStatus AcDbBlockReference::transformBy(const AcGeMatrix3d& transform)
     p.scale.set(p.scale.x * x.length(), p.scale.y * turnedY, p.scale.z * z.length());
     p.columnSpacing *= x.length();
     p.rowSpacing *= std::fabs(turnedY);
-    std::vector<vqdb::KeptItems> attributes(m_attributes.size());
+    std::vector<vqdb::GroupItems> attributes(m_attributes.size());
     for (std::size_t i = 0; i < m_attributes.size(); ++i) {
         if (!vqdb::transformAttributeItems(m_attributes[i], transform, attributes[i]))
             return Acad::eNotApplicable;
@@ -290,7 +290,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(p.columnSpacing);
     filer->writeDouble(p.rowSpacing);
     filer->writeUInt32(static_cast<std::uint32_t>(m_attributes.size()));
-    for (const vqdb::KeptItems& attribute : m_attributes) attribute.dwgOut(filer);
+    for (const vqdb::GroupItems& attribute : m_attributes) attribute.dwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -313,10 +313,10 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt32(&attributeCount);
     // Each attribute takes at least its count from the stream, so a count the stream
     // cannot hold ends with the filer's error rather than a huge allocation.
-    std::vector<vqdb::KeptItems> attributes;
+    std::vector<vqdb::GroupItems> attributes;
     for (std::uint32_t i = 0; i < attributeCount && filer->filerStatus() == Acad::eOk; ++i) {
-        vqdb::KeptItems attribute;
-        if (attribute.dwgIn(filer) == Acad::eOk) attributes.push_back(std::move(attribute));
+        vqdb::GroupItems attribute;
+        if (attribute.dwgInKeptByEntity(filer) == Acad::eOk) attributes.push_back(std::move(attribute));
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (block.isNull() || faultOf(p) != nullptr) return Acad::eInvalidInput;

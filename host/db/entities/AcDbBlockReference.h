@@ -9,8 +9,8 @@
 
 #include <vector>
 
+#include "host/db/core/GroupItems.h"
 #include "host/db/entities/AcDbEntity.h"
-#include "host/db/entities/KeptItems.h"
 
 class AcDbBlockReference : public AcDbEntity {
   public:
@@ -46,8 +46,8 @@ class AcDbBlockReference : public AcDbEntity {
 
     // The attributes as their groups, as read from a drawing file.
     std::size_t attributeCount() const;
-    const vqdb::KeptItems& attributeItems(std::size_t index) const;
-    Acad::ErrorStatus appendAttributeItems(vqdb::KeptItems items);
+    const vqdb::GroupItems& attributeItems(std::size_t index) const;
+    Acad::ErrorStatus appendAttributeItems(vqdb::GroupItems items);
 
     // eNotApplicable when the result would need a shear (uneven scaling of a turned block)
     // or an attribute's text cannot be moved; the reference is then left as it was.
@@ -81,5 +81,5 @@ class AcDbBlockReference : public AcDbEntity {
 
     AcDbObjectId m_block;
     Placement m_placement;
-    std::vector<vqdb::KeptItems> m_attributes;
+    std::vector<vqdb::GroupItems> m_attributes;
 };

@@ -239,7 +239,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     double height = 0.0, width = 0.0, definedHeight = 0.0, spacing = 0.0;
     std::int16_t attachment = 0, drawingDirection = 0, spacingStyle = 0;
     AcDbObjectId style;
-    vqdb::KeptItems others;
+    vqdb::GroupItems others;
     filer->readPoint3d(&location);
     filer->readVector3d(&normal);
     filer->readVector3d(&direction);
@@ -252,7 +252,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&drawingDirection);
     filer->readInt16(&spacingStyle);
     filer->readHardPointerId(&style);
-    if (filer->filerStatus() == Acad::eOk) others.dwgIn(filer);
+    if (filer->filerStatus() == Acad::eOk) others.dwgInKeptByEntity(filer);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!vqdb::isFinite(location) || !vqdb::isUsableDirection(normal) ||
         !vqdb::isUsableDirection(direction) || !std::isfinite(height) || !std::isfinite(width) ||
@@ -313,7 +313,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     double height = 1.0, width = 0.0, definedHeight = 0.0, spacing = 1.0;
     std::int16_t attachment = kTopLeft, drawingDirection = 1, spacingStyle = 1;
     AcDbObjectId style;
-    vqdb::KeptItems others;
+    vqdb::GroupItems others;
     status = vqdb::readSubclassItems(filer, [&](const resbuf& item) {
         const ads_u_val& v = item.resval;
         switch (item.restype) {
@@ -360,7 +360,9 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                 normal = vqdb::vectorOf(item);
                 break;
             default:
-                others.append(item);
+                if (!others.append(item, filer->pointAxes()))
+                    return vqdb::refuseDxf(filer, Acad::eInvalidDxfCode,
+                                           L"a paragraph text group cannot be kept");
                 break;
         }
         return Acad::eOk;

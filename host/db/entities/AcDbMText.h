@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/db/core/GroupItems.h"
 #include "host/db/entities/AcDbEntity.h"
-#include "host/db/entities/KeptItems.h"
 #include "host/mfc/CString.h"
 
 class AcDbMText : public AcDbEntity {
@@ -88,5 +88,5 @@ class AcDbMText : public AcDbEntity {
     std::int16_t m_drawingDirection = 1;  // 1 left to right, 3 top to bottom, 5 by style
     std::int16_t m_lineSpacingStyle = 1;  // 1 at least, 2 exactly
     AcDbObjectId m_style;
-    vqdb::KeptItems m_otherItems;
+    vqdb::GroupItems m_otherItems;
 };

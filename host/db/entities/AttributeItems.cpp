@@ -28,22 +28,27 @@ bool IsMarker(const resbuf& item, const wchar_t* subclass) {
            std::wcscmp(item.resval.rstring, subclass) == 0;
 }
 
+// Appends the items [begin, end) of `from`, each as it was read.
+void AppendItems(const GroupItems& from, std::size_t begin, std::size_t end, GroupItems& to) {
+    for (std::size_t i = begin; i < end; ++i) to.append(from.value(i), from.axes(i));
+}
+
 }  // namespace
 
-bool transformAttributeItems(const KeptItems& attribute, const AcGeMatrix3d& transform,
-                             KeptItems& moved) {
+bool transformAttributeItems(const GroupItems& attribute, const AcGeMatrix3d& transform,
+                             GroupItems& moved) {
     // The groups up to the end of the AcDbText subclass read as a text.
     AcDbMemoryDxfFiler textGroups;
-    const resbuf* textEnd = attribute.list();
+    std::size_t textEnd = 0;
     bool inText = false;
-    for (; textEnd != nullptr; textEnd = textEnd->rbnext) {
-        if (textEnd->restype == 100 && inText) break;
-        inText = inText || IsMarker(*textEnd, L"AcDbText");
-        textGroups.writeResBuf(*textEnd);
+    for (; textEnd < attribute.size(); ++textEnd) {
+        const resbuf item = attribute.value(textEnd);
+        if (item.restype == 100 && inText) break;
+        inText = inText || IsMarker(item, L"AcDbText");
+        textGroups.writeResBuf(item);
     }
     if (!inText) {  // no text to move
-        for (const resbuf* item = attribute.list(); item != nullptr; item = item->rbnext)
-            moved.append(*item);
+        AppendItems(attribute, 0, attribute.size(), moved);
         return true;
     }
     textGroups.rewind();
@@ -55,9 +60,10 @@ bool transformAttributeItems(const KeptItems& attribute, const AcGeMatrix3d& tra
 
     // The same groups with the placement groups of the moved text in place of the old.
     inText = false;
-    for (const resbuf* item = attribute.list(); item != textEnd; item = item->rbnext) {
-        inText = inText || IsMarker(*item, L"AcDbText");
-        if (!inText || !IsPlacementCode(item->restype)) moved.append(*item);
+    for (std::size_t i = 0; i < textEnd; ++i) {
+        inText = inText || IsMarker(attribute.value(i), L"AcDbText");
+        if (!inText || !IsPlacementCode(attribute.code(i)))
+            moved.append(attribute.value(i), attribute.axes(i));
     }
     inText = false;
     for (const resbuf* item : placed.items()) {
@@ -68,7 +74,7 @@ bool transformAttributeItems(const KeptItems& attribute, const AcGeMatrix3d& tra
             moved.append(*item);
         }
     }
-    for (const resbuf* item = textEnd; item != nullptr; item = item->rbnext) moved.append(*item);
+    AppendItems(attribute, textEnd, attribute.size(), moved);
     return true;
 }
 

@@ -107,7 +107,7 @@ Acad::ErrorStatus vqdb::ReadDrawing(AcDbDatabase& database, const wchar_t* path,
             info.skipped = std::move(report.skipped);
         } else {
             info.format = DrawingFormat::kNative;
-            info.version.Format(L"%u", kNativeFormatVersion);
+            info.version.Format(L"%u", NativeFormatVersionOf(bytes.data(), bytes.size()));
             status = ReadNativeDrawing(database, std::move(bytes), what);
         }
     }

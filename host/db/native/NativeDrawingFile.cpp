@@ -232,6 +232,7 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         bytes.resize(body);
     }
     m_filer.setBytes(std::move(bytes));
+    m_filer.setFormatVersion(version);
     m_filer.seek(kHeaderSize);
 
     Settings settings;
@@ -281,6 +282,11 @@ Acad::ErrorStatus NativeReader::checkBlockReferences() {
 
 bool vqdb::IsNativeDrawing(const std::uint8_t* data, std::size_t size) {
     return size >= sizeof kMagic && std::memcmp(data, kMagic, sizeof kMagic) == 0;
+}
+
+std::uint32_t vqdb::NativeFormatVersionOf(const std::uint8_t* data, std::size_t size) {
+    return IsNativeDrawing(data, size) && size >= kHeaderSize ? ReadUInt32(data + sizeof kMagic)
+                                                              : 0;
 }
 
 Acad::ErrorStatus vqdb::WriteNativeDrawing(AcDbDatabase& database, std::vector<std::uint8_t>& bytes,

@@ -22,7 +22,9 @@
 //
 // Version 1 files, which end with the last object, are still read. Version 2 added the
 // checksum: a file with any byte changed or cut short is refused with a message rather
-// than read with changed content.
+// than read with changed content. It also files the groups that paragraph texts and the
+// attributes of block references keep as proxies file theirs (vqdb::GroupItems); version 1
+// filed them as result-buffer lists.
 //
 // Object ids are stored as handles; a reference to an object that is gone or erased is
 // written as none, and so is a handle of extended data (group 1005) that names no live
@@ -43,6 +45,8 @@ constexpr std::uint32_t kNativeFormatVersion = 2;
 
 // True when the bytes start with the native format's magic header.
 bool IsNativeDrawing(const std::uint8_t* data, std::size_t size);
+// The format version that a native file's header names; 0 when the bytes hold no header.
+std::uint32_t NativeFormatVersionOf(const std::uint8_t* data, std::size_t size);
 
 // Writes every live object of the database. On failure `message` says which object failed.
 Acad::ErrorStatus WriteNativeDrawing(AcDbDatabase& database, std::vector<std::uint8_t>& bytes,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "DbTestUtil.h"
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
@@ -250,6 +253,53 @@ TEST(Database, ObjectIdsInHandleOrder) {
             id != db.viewTableId() && id != db.namedObjectsDictionaryId()) {
             EXPECT_FALSE(object->ownerId().isNull()) << id.handle().toString().GetString();
         }
+    }
+}
+
+// Handles as files give them: dense, far apart, far above the rest, in any order. Every one
+// is found again and the objects come in handle order.
+TEST(Database, ObjectsUnderHandlesOfAnyLayoutAreFoundInHandleOrder) {
+    const auto spaced = [](std::uint64_t step, std::uint64_t first, int count) {
+        std::vector<std::uint64_t> handles;
+        for (int i = 0; i < count; ++i)
+            handles.push_back(first + step * static_cast<std::uint64_t>(i));
+        return handles;
+    };
+    std::vector<std::uint64_t> mixed = spaced(1, 0x100, 3000);
+    for (std::uint64_t handle : spaced(0xFFF, 0x10000, 3000)) mixed.push_back(handle);
+    mixed.push_back(std::uint64_t(1) << 60);
+    mixed.push_back(0x20);
+    std::vector<std::uint64_t> reversed = spaced(3, 0x10, 5000);
+    std::reverse(reversed.begin(), reversed.end());
+    const struct {
+        const char* what;
+        std::vector<std::uint64_t> handles;
+    } layouts[] = {
+        {"dense", spaced(1, 1, 5000)},
+        {"far apart", spaced(0xFFF, 1, 5000)},
+        {"dense, far apart and far above", mixed},
+        {"in falling order", reversed},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        AcDbDatabase db(false, true);
+        std::vector<AcDbObjectId> added;
+        for (std::uint64_t handle : layout.handles) {
+            auto* record = new vqdbtest::TestRecord;
+            AcDbObjectId id;
+            ASSERT_EQ(db.addAcDbObjectWithHandle(id, record, AcDbHandle(handle)), Acad::eOk);
+            record->close();
+            added.push_back(id);
+        }
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            AcDbObjectId found;
+            ASSERT_EQ(db.getAcDbObjectId(found, false, AcDbHandle(layout.handles[i])), Acad::eOk);
+            EXPECT_EQ(found, added[i]);
+        }
+        std::sort(added.begin(), added.end());
+        AcDbObjectIdArray ids;
+        db.getObjectIds(ids);
+        EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()), added);
     }
 }
 

@@ -230,10 +230,12 @@ TEST_P(ForeignKinds, FieldsAreKept) {
 std::vector<AcGePoint3d> AttributePositions(const AcDbBlockReference& reference) {
     std::vector<AcGePoint3d> positions;
     for (std::size_t i = 0; i < reference.attributeCount(); ++i) {
-        for (const resbuf* item = reference.attributeItems(i).list(); item; item = item->rbnext) {
-            if (item->restype == 10)
-                positions.emplace_back(item->resval.rpoint[0], item->resval.rpoint[1],
-                                       item->resval.rpoint[2]);
+        const vqdb::GroupItems& items = reference.attributeItems(i);
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const resbuf item = items.value(k);
+            if (item.restype == 10)
+                positions.emplace_back(item.resval.rpoint[0], item.resval.rpoint[1],
+                                       item.resval.rpoint[2]);
         }
     }
     return positions;

@@ -34,6 +34,7 @@ std::string SampleDxfText() {
 struct Outcome {
     Acad::ErrorStatus status;
     std::string message;
+    std::size_t objects = 0;  // that the database holds afterwards
 };
 
 Outcome ReadNative(std::vector<std::uint8_t> bytes) {
@@ -48,7 +49,7 @@ Outcome ReadDxf(const std::string& text) {
     vqdb::DxfReadReport report;
     CString message;
     const Acad::ErrorStatus status = vqdb::ReadDxfDrawing(db, text, report, message);
-    return {status, message.ToUtf8()};
+    return {status, message.ToUtf8(), db.approxNumObjects()};
 }
 
 // The bytes with the checksum that ends the file made to match them again, so that a change
@@ -233,6 +234,7 @@ TEST(DamagedDxfFile, TruncationsAreRefusedWithALine) {
             ReadDxf(Join({lines.begin(), lines.begin() + static_cast<long>(count)}));
         EXPECT_NE(outcome.status, Acad::eOk) << "cut after line " << count;
         EXPECT_EQ(outcome.message.rfind("line ", 0), 0u) << outcome.message;
+        EXPECT_EQ(outcome.objects, 0u) << "a refused file leaves nothing of it behind";
     }
     const Outcome midLine = ReadDxf(whole.substr(0, whole.size() - 2));
     EXPECT_NE(midLine.status, Acad::eOk);

@@ -6,8 +6,10 @@
 
 #include "SampleDrawing.h"
 #include "host/db/core/AcDbProxyObject.h"
+#include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
 #include "host/db/files/DrawingFiles.h"
+#include "host/db/native/NativeDrawingFile.h"
 #include "host/mfc/CString.h"
 
 namespace filestest {
@@ -23,7 +25,8 @@ std::vector<Group> Groups(const std::string& text) {
     std::istringstream in(text);
     std::string code;
     std::string value;
-    while (std::getline(in, code) && std::getline(in, value)) groups.push_back({std::stoi(code), value});
+    while (std::getline(in, code) && std::getline(in, value))
+        groups.push_back({std::stoi(code), value});
     return groups;
 }
 
@@ -54,7 +57,8 @@ TEST(DxfFile, WritesTheStructureOtherProgramsNeed) {
     const std::vector<Group> groups = Groups(text);
 
     std::vector<std::string> sections;
-    for (const std::vector<Group>& section : Objects(groups, "SECTION")) sections.push_back(Value(section, 2));
+    for (const std::vector<Group>& section : Objects(groups, "SECTION"))
+        sections.push_back(Value(section, 2));
     EXPECT_EQ(sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS",
                                                   "ENTITIES", "OBJECTS"}));
     EXPECT_EQ(groups.back().value, "EOF");
@@ -89,7 +93,8 @@ TEST(DxfFile, WritesTheStructureOtherProgramsNeed) {
     EXPECT_EQ(Value(classes[0], 281), "1");
 
     std::vector<std::string> tables;
-    for (const std::vector<Group>& table : Objects(groups, "TABLE")) tables.push_back(Value(table, 2));
+    for (const std::vector<Group>& table : Objects(groups, "TABLE"))
+        tables.push_back(Value(table, 2));
     EXPECT_EQ(tables, (std::vector<std::string>{"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS",
                                                 "APPID", "DIMSTYLE", "BLOCK_RECORD"}));
     std::set<std::string> apps;
@@ -140,6 +145,58 @@ TEST(DxfFile, RoundTripKeepsEveryObjectAndField) {
     EXPECT_EQ(kept, (std::multiset<std::string>{"BLOCK", "BLOCK", "DIMSTYLE", "DIMSTYLE", "ENDBLK",
                                                 "ENDBLK", "UCS"}));
     EXPECT_TRUE(SameDrawing(*original, read));
+}
+
+// The groups that a paragraph text and the attribute of a block reference keep without
+// using them come back as the file gave them, 2D points without z and pointers mapped,
+// through DXF and through the native format.
+TEST(DxfFile, GroupsKeptByEntitiesComeBackAsTheFileGaveThem) {
+    const std::string drawing =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n"
+        "  0\nLAYER\n  5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nNOTES\n 70\n0\n 62\n3\n  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nTAG\n 70\n2\n 10\n0\n 20\n0\n 30\n0\n"
+        "  0\nENDBLK\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nMTEXT\n  5\n30\n100\nAcDbEntity\n  8\nNOTES\n100\nAcDbMText\n"
+        " 10\n1500\n 20\n2500\n 30\n0\n 40\n250\n  1\nKL-1\n"
+        " 90\n1\n 12\n7.5\n 22\n2.5\n340\n10\n 45\n1.5\n"
+        "  0\nINSERT\n  5\n31\n100\nAcDbEntity\n  8\nNOTES\n100\nAcDbBlockReference\n 66\n1\n"
+        "  2\nTAG\n 10\n3000\n 20\n1000\n 30\n0\n"
+        "  0\nATTRIB\n  5\n32\n330\n31\n100\nAcDbEntity\n  8\nNOTES\n100\nAcDbText\n"
+        " 10\n3100\n 20\n1100\n 30\n0\n 40\n200\n  1\nB-12\n100\nAcDbAttribute\n"
+        "  2\nMARK\n 70\n0\n 13\n4.5\n 23\n5.5\n340\n30\n"
+        "  0\nSEQEND\n  5\n33\n330\n31\n100\nAcDbEntity\n  8\nNOTES\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    // The groups of the paragraph text after its contents, and of the attribute after its
+    // tag, up to the next entity.
+    const auto kept = [](const std::string& text) {
+        const auto after = [&](const std::string& from) {
+            const std::size_t start = text.find(from);
+            return start == std::string::npos
+                       ? std::string()
+                       : text.substr(start, text.find("\n  0\n", start) + 1 - start);
+        };
+        return after("  1\nKL-1\n") + "|" + after("  2\nMARK\n");
+    };
+    const std::string expected =
+        "  1\nKL-1\n 11\n1\n 21\n0\n 31\n0\n 73\n1\n 44\n1\n"
+        " 90\n1\n 12\n7.5\n 22\n2.5\n340\n10\n 45\n1.5\n|"
+        "  2\nMARK\n 70\n0\n 13\n4.5\n 23\n5.5\n340\n30\n";
+    AcDbDatabase db(false, true);
+    vqdb::DxfReadReport report;
+    CString message;
+    ASSERT_EQ(vqdb::ReadDxfDrawing(db, drawing, report, message), Acad::eOk) << message.ToUtf8();
+    std::string text;
+    ASSERT_EQ(vqdb::WriteDxfDrawing(db, text, message), Acad::eOk) << message.ToUtf8();
+    EXPECT_EQ(kept(text), expected);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(vqdb::WriteNativeDrawing(db, bytes, message), Acad::eOk) << message.ToUtf8();
+    AcDbDatabase native(false, true);
+    ASSERT_EQ(vqdb::ReadNativeDrawing(native, bytes, message), Acad::eOk) << message.ToUtf8();
+    ASSERT_EQ(vqdb::WriteDxfDrawing(native, text, message), Acad::eOk) << message.ToUtf8();
+    EXPECT_EQ(kept(text), expected);
 }
 
 }  // namespace

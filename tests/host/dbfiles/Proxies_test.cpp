@@ -8,8 +8,10 @@
 #include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbProxyObject.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/ObjectAccess.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbProxyEntity.h"
 #include "host/db/files/DrawingSummary.h"
 #include "host/db/native/NativeDrawingFile.h"
@@ -192,6 +194,47 @@ TEST(Proxies, BlockEntitiesKeepTheirFlagsAndPaths) {
     const std::string renamed = Write(*db);
     EXPECT_EQ(renamed.find("  2\nSITE\n"), std::string::npos);
     EXPECT_NE(renamed.find("  2\nSITE-2\n 70\n0\n"), std::string::npos);
+}
+
+// Pointers to entities and records further on in the file name them once they are read;
+// an entity the file gives no handle gets one above every handle the file names.
+TEST(Proxies, PointersToWhatFollowsNameItOnceRead) {
+    const std::string drawing =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n"
+        "  0\nVQ_EXTRA\n  5\n12\n330\n2\n100\nVqExtra\n340\n13\n"
+        "  0\nLAYER\n  5\n13\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+        "  2\nPLAN\n 70\n0\n 62\n1\n  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nVQ_THING\n  5\nB0\n100\nAcDbEntity\n  8\nPLAN\n100\nVqThing\n340\nB1\n341\nF00\n"
+        "  0\nLINE\n  5\nB1\n100\nAcDbEntity\n  8\nPLAN\n100\nAcDbLine\n"
+        " 10\n0\n 20\n0\n 30\n0\n 11\n6000\n 21\n0\n 31\n0\n"
+        "  0\nLINE\n100\nAcDbEntity\n  8\nPLAN\n100\nAcDbLine\n"
+        " 10\n0\n 20\n0\n 30\n0\n 11\n0\n 21\n4000\n 31\n0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    const std::unique_ptr<AcDbDatabase> db = Read(drawing);
+    for (const wchar_t* handle : {L"B1", L"13"}) {
+        SCOPED_TRACE(vqmfc::WideToUtf8(handle));
+        const AcDbObjectId id = IdOf(*db, handle);
+        ASSERT_TRUE(id.isValid());
+        EXPECT_EQ(id.database(), db.get());
+    }
+    EXPECT_NE(AcDbLine::cast(vqdb::ObjectAccess::peek(IdOf(*db, L"B1"))), nullptr);
+    EXPECT_NE(AcDbLayerTableRecord::cast(vqdb::ObjectAccess::peek(IdOf(*db, L"13"))), nullptr);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> entities = space->entityIds();
+    space->close();
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_EQ(entities[0], IdOf(*db, L"B0"));
+    EXPECT_EQ(entities[1], IdOf(*db, L"B1"));
+    EXPECT_GT(entities[2].handle().value(), 0xF00u);
+    EXPECT_GE(db->handseed().value(), entities[2].handle().value() + 1);
+
+    const std::string written = Write(*db);
+    EXPECT_NE(ObjectText(written, "VQ_THING\n").find("340\nB1\n341\n0\n"), std::string::npos)
+        << written;
+    EXPECT_NE(ObjectText(written, "VQ_EXTRA\n").find("340\n13\n"), std::string::npos) << written;
 }
 
 TEST(Proxies, AnEntityProxyKeepsTheLayerItIsGiven) {
