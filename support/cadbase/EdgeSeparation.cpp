@@ -36,14 +36,16 @@ struct ArcShape {
 ArcShape ShapeOf(const PlainEdge& e) {
     const Vec chord = Minus(e.end, e.start);
     const double length = Length(chord);
-    const Vec left{-chord.y / length, chord.x / length};
+    const double perLength = 1.0 / length;
     const double b = e.bulge;
-    const double toCentre = 0.5 * length * (1.0 - b * b) / (2.0 * b);
-    const AcGePoint2d middle(e.start.x + 0.5 * chord.x, e.start.y + 0.5 * chord.y);
-    const double sign = b > 0.0 ? -1.0 : 1.0;
-    return {AcGePoint2d(middle.x + left.x * toCentre, middle.y + left.y * toCentre),
-            0.5 * length * (1.0 + b * b) / (2.0 * std::fabs(b)),
-            {sign * left.x, sign * left.y}};
+    const double perBulge = 1.0 / b;
+    // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle.
+    const double toCentre = 0.25 * (1.0 - b * b) * perBulge;
+    const double sign = b > 0.0 ? -perLength : perLength;
+    return {AcGePoint2d(e.start.x + 0.5 * chord.x - chord.y * toCentre,
+                        e.start.y + 0.5 * chord.y + chord.x * toCentre),
+            0.25 * length * (1.0 + b * b) * std::fabs(perBulge),
+            {-sign * chord.y, sign * chord.x}};
 }
 
 double PointToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
@@ -104,18 +106,21 @@ bool LineArcOnlyAtJoint(const AcGePoint2d& joint, const AcGePoint2d& away, const
     const ArcShape shape = ShapeOf(arc);
     const Vec line = Minus(away, joint);
     const double length = Length(line);
-    const Vec u{line.x / length, line.y / length};
-    const double along = 2.0 * Dot(Minus(shape.centre, joint), u);
-    const double crossingSine = std::fabs(along) / (2.0 * shape.radius);
-    const double error = kRoundingShare * (1.0 + scale + shape.radius) / crossingSine;
-    if (!(error <= kTrustedErrorShare * tol)) return false;
+    const double perLength = 1.0 / length;
+    const double along = 2.0 * Dot(Minus(shape.centre, joint), line) * perLength;
+    // The crossing's rounding grows as the sine of the crossing angle, |along| / 2r, falls.
+    const double errorTimesSine =
+        kRoundingShare * (1.0 + scale + shape.radius) * 2.0 * shape.radius;
+    if (!(errorTimesSine <= kTrustedErrorShare * tol * std::fabs(along))) return false;
+    const double error = errorTimesSine / std::fabs(along);
     // The line cuts the circle clearly, not as a tangent: r minus the centre's distance.
     const double offset =
         std::sqrt(std::max(0.0, shape.radius * shape.radius - 0.25 * along * along));
-    if (!(0.25 * along * along / (shape.radius + offset) > 2.0 * tol + error)) return false;
+    if (!(0.25 * along * along > (2.0 * tol + error) * (shape.radius + offset))) return false;
     const double margin = 4.0 * tol + error;
     if (along < -margin || along > length + margin) return true;
-    const AcGePoint2d other(joint.x + along * u.x, joint.y + along * u.y);
+    const double toOther = along * perLength;
+    const AcGePoint2d other(joint.x + toOther * line.x, joint.y + toOther * line.y);
     return OffArc(arc, shape, other, margin);
 }
 
@@ -142,10 +147,12 @@ bool ArcsOnlyAtJoint(const AcGePoint2d& joint, const PlainEdge& a, const PlainEd
     return OffArc(a, sa, other, margin) || OffArc(b, sb, other, margin);
 }
 
-// The distance of c from the line through a and b.
-double FromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
+// Whether c lies farther than `distance` from the line through a and b.
+bool FartherFromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c,
+                     double distance) {
     const Vec along = Minus(b, a);
-    return std::fabs(Cross(along, Minus(c, a))) / Length(along);
+    const double cross = Cross(along, Minus(c, a));
+    return cross * cross > distance * distance * Dot(along, along);
 }
 
 }  // namespace
@@ -172,8 +179,8 @@ bool MeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, dou
         // A clear turn: neither end lies near the other's line, so the edges are not taken
         // as one line, and their lines cross at the joint alone.
         const double clear = 2.0 * tol;
-        return FromLine(from.start, joint, to.end) > clear &&
-               FromLine(joint, to.end, from.start) > clear;
+        return FartherFromLine(from.start, joint, to.end, clear) &&
+               FartherFromLine(joint, to.end, from.start, clear);
     }
     if (lineFrom) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
     if (lineTo) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);

@@ -7,12 +7,14 @@
 // of like size.
 
 #include "support/cadbase/PolyVertices.h"
+#include "support/cadbase/VertexSpan.h"
 
 namespace cadbase {
 
 // True only when the polyline does not meet itself by the rules of PolyMeetsItself; false
 // also when the proof does not go through (an edge over many cells, many boxes that come
 // close, a pair that meets), and the sweep then has to decide.
+bool EdgesShownApart(const VertexSpan& span);
 bool EdgesShownApart(const PolyVertices& poly);
 
 }  // namespace cadbase
