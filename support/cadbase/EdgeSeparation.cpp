@@ -30,21 +30,22 @@ bool IsStraight(const PlainEdge& e) { return std::fabs(e.bulge) <= vqcommon::kLi
 struct ArcShape {
     AcGePoint2d centre;
     double radius;
-    Vec side;  // unit normal of the chord towards the arc, meaningful for |bulge| <= 1
+    double chordLength;
+    Vec side;  // normal of the chord towards the arc, as long as the chord; for |bulge| <= 1
 };
 
 ArcShape ShapeOf(const PlainEdge& e) {
     const Vec chord = Minus(e.end, e.start);
     const double length = Length(chord);
-    const double perLength = 1.0 / length;
     const double b = e.bulge;
     const double perBulge = 1.0 / b;
     // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle.
     const double toCentre = 0.25 * (1.0 - b * b) * perBulge;
-    const double sign = b > 0.0 ? -perLength : perLength;
+    const double sign = b > 0.0 ? -1.0 : 1.0;
     return {AcGePoint2d(e.start.x + 0.5 * chord.x - chord.y * toCentre,
                         e.start.y + 0.5 * chord.y + chord.x * toCentre),
             0.25 * length * (1.0 + b * b) * std::fabs(perBulge),
+            length,
             {-sign * chord.y, sign * chord.x}};
 }
 
@@ -96,31 +97,34 @@ double CircleToCircle(const ArcShape& a, const ArcShape& b) {
 
 // Whether point x lies clearly off the arc: beyond its chord, on the side away from it.
 bool OffArc(const PlainEdge& arc, const ArcShape& shape, const AcGePoint2d& x, double margin) {
-    return std::fabs(arc.bulge) <= 1.0 && Dot(Minus(x, arc.start), shape.side) < -margin;
+    return std::fabs(arc.bulge) <= 1.0 &&
+           Dot(Minus(x, arc.start), shape.side) < -margin * shape.chordLength;
 }
 
 // A line and an arc that join at `joint`; `away` is the line's other end. The line's other
-// crossing with the circle lies `along` from the joint towards `away`.
+// crossing with the circle lies at `t` of the line from the joint towards `away`, `along`
+// from the joint. Worked without roots of the line's length: the bounds taken for the
+// crossing's error and for the depth of the cut err towards "not sure".
 bool LineArcOnlyAtJoint(const AcGePoint2d& joint, const AcGePoint2d& away, const PlainEdge& arc,
                         double tol, double scale) {
     const ArcShape shape = ShapeOf(arc);
     const Vec line = Minus(away, joint);
-    const double length = Length(line);
-    const double perLength = 1.0 / length;
-    const double along = 2.0 * Dot(Minus(shape.centre, joint), line) * perLength;
-    // The crossing's rounding grows as the sine of the crossing angle, |along| / 2r, falls.
+    const double lengthSquared = Dot(line, line);
+    const double t = 2.0 * Dot(Minus(shape.centre, joint), line) / lengthSquared;
+    const double alongSquared = t * t * lengthSquared;
+    // The crossing's rounding grows as the sine of the crossing angle, |along| / 2r, falls;
+    // it is relied upon up to a share of the tolerance.
     const double errorTimesSine =
         kRoundingShare * (1.0 + scale + shape.radius) * 2.0 * shape.radius;
-    if (!(errorTimesSine <= kTrustedErrorShare * tol * std::fabs(along))) return false;
-    const double error = errorTimesSine / std::fabs(along);
-    // The line cuts the circle clearly, not as a tangent: r minus the centre's distance.
-    const double offset =
-        std::sqrt(std::max(0.0, shape.radius * shape.radius - 0.25 * along * along));
-    if (!(0.25 * along * along > (2.0 * tol + error) * (shape.radius + offset))) return false;
-    const double margin = 4.0 * tol + error;
-    if (along < -margin || along > length + margin) return true;
-    const double toOther = along * perLength;
-    const AcGePoint2d other(joint.x + toOther * line.x, joint.y + toOther * line.y);
+    const double trusted = kTrustedErrorShare * tol;
+    if (!(errorTimesSine * errorTimesSine <= trusted * trusted * alongSquared)) return false;
+    // The line cuts the circle clearly, not as a tangent: r minus the centre's distance from
+    // the line, along² / 4 (r + that distance), is at least along² / 8r.
+    if (!(alongSquared > 8.0 * shape.radius * (2.0 * tol + trusted))) return false;
+    const double margin = 4.0 * tol + trusted;
+    const double beyond = t < 0.0 ? -t : t - 1.0;
+    if (beyond > 0.0 && beyond * beyond * lengthSquared > margin * margin) return true;
+    const AcGePoint2d other(joint.x + t * line.x, joint.y + t * line.y);
     return OffArc(arc, shape, other, margin);
 }
 

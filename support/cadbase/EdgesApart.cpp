@@ -94,22 +94,22 @@ class SpanEdges {
     // edges are not null. Edge numbers are kept only when some edge is null.
     bool Read() {
         const size_t edges = m_span.EdgeCount();
-        bool finite = true;
+        // x - x is 0 for every finite number, NaN for the others.
+        double nanUnlessFinite = 0.0;
+        double largest = 0.0;
         bool someNull = false;
         for (size_t v = 0; v < m_span.count; ++v) {
-            const Vertex& at = m_span.vertices[v];
-            finite =
-                finite && std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.bulge);
-        }
-        if (!finite) return false;
-        for (size_t e = 0; e < edges; ++e) {
-            const Vertex& a = m_span.vertices[e];
-            if (IsNullEdge(a, m_span.vertices[m_span.EdgeEnd(e)])) {
+            const Vertex& a = m_span.vertices[v];
+            nanUnlessFinite += (a.x - a.x) + (a.y - a.y) + (a.bulge - a.bulge);
+            if (v == edges) continue;  // the last vertex of an open polyline
+            if (IsNullEdge(a, m_span.vertices[m_span.EdgeEnd(v)])) {
                 someNull = true;
                 continue;
             }
-            m_largest = std::max({m_largest, std::fabs(a.x), std::fabs(a.y)});
+            largest = std::max(largest, std::max(std::fabs(a.x), std::fabs(a.y)));
         }
+        if (nanUnlessFinite != 0.0) return false;
+        m_largest = largest;
         m_count = edges;
         if (someNull) {
             for (size_t e = 0; e < edges; ++e)
