@@ -22,10 +22,6 @@ double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y; }
 double Cross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
 double Length(const Vec& v) { return std::sqrt(Dot(v, v)); }
 
-// An edge the host takes as a line: its bulge is 0 within the library tolerance, as
-// vqcommon::CompareDbl has it.
-bool IsStraight(const PlainEdge& e) { return std::fabs(e.bulge) <= vqcommon::kLibraryTolerance; }
-
 // The circle of an arc edge, and the side of its chord the arc lies on.
 struct ArcShape {
     AcGePoint2d centre;
@@ -151,14 +147,6 @@ bool ArcsOnlyAtJoint(const AcGePoint2d& joint, const PlainEdge& a, const PlainEd
     return OffArc(a, sa, other, margin) || OffArc(b, sb, other, margin);
 }
 
-// Whether c lies farther than `distance` from the line through a and b.
-bool FartherFromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c,
-                     double distance) {
-    const Vec along = Minus(b, a);
-    const double cross = Cross(along, Minus(c, a));
-    return cross * cross > distance * distance * Dot(along, along);
-}
-
 }  // namespace
 
 double DistanceAtLeast(const PlainEdge& a, const PlainEdge& b) {
@@ -175,19 +163,10 @@ double DistanceAtLeast(const PlainEdge& a, const PlainEdge& b) {
     return bound;
 }
 
-bool MeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, double scale) {
-    const bool lineFrom = IsStraight(from);
-    const bool lineTo = IsStraight(to);
+bool CurvesMeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, double scale) {
     const AcGePoint2d& joint = from.end;
-    if (lineFrom && lineTo) {
-        // A clear turn: neither end lies near the other's line, so the edges are not taken
-        // as one line, and their lines cross at the joint alone.
-        const double clear = 2.0 * tol;
-        return FartherFromLine(from.start, joint, to.end, clear) &&
-               FartherFromLine(joint, to.end, from.start, clear);
-    }
-    if (lineFrom) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
-    if (lineTo) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);
+    if (IsStraight(from)) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
+    if (IsStraight(to)) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);
     return ArcsOnlyAtJoint(joint, from, to, tol, scale);
 }
 

@@ -77,11 +77,14 @@ EdgeBox BoxOf(const Vertex& a, const Vertex& b) {
     return box;
 }
 
-// Whether the ends lie within the library tolerance, as EdgeCurve has it; the exact distance
-// is asked only of ends close on both axes.
+// Whether the ends lie within the library tolerance on both axes: a null edge, or near one.
+bool EndsClose(const Vertex& a, const Vertex& b) {
+    return std::fabs(b.x - a.x) <= kMeetTol && std::fabs(b.y - a.y) <= kMeetTol;
+}
+
+// Whether the ends lie within the library tolerance, as EdgeCurve has it.
 bool IsNullEdge(const Vertex& a, const Vertex& b) {
-    if (std::fabs(b.x - a.x) > kMeetTol || std::fabs(b.y - a.y) > kMeetTol) return false;
-    return vqcommon::Compare(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y)) != 0;
+    return EndsClose(a, b) && vqcommon::Compare(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y)) != 0;
 }
 
 // The edges that are not null, numbered 0 to count - 1 in polyline order, read from the
@@ -94,34 +97,33 @@ class SpanEdges {
     // edges are not null. Edge numbers are kept only when some edge is null.
     bool Read() {
         const size_t edges = m_span.EdgeCount();
-        // x - x is 0 for every finite number, NaN for the others.
-        double nanUnlessFinite = 0.0;
+        bool finite = true;
+        bool someClose = false;
         double largest = 0.0;
-        bool someNull = false;
         for (size_t v = 0; v < m_span.count; ++v) {
             const Vertex& a = m_span.vertices[v];
-            nanUnlessFinite += (a.x - a.x) + (a.y - a.y) + (a.bulge - a.bulge);
-            if (v == edges) continue;  // the last vertex of an open polyline
-            if (IsNullEdge(a, m_span.vertices[m_span.EdgeEnd(v)])) {
-                someNull = true;
-                continue;
-            }
+            finite = finite && std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.bulge);
             largest = std::max(largest, std::max(std::fabs(a.x), std::fabs(a.y)));
+            someClose =
+                someClose || (v < edges && EndsClose(a, m_span.vertices[m_span.EdgeEnd(v)]));
         }
-        if (nanUnlessFinite != 0.0) return false;
+        if (!finite) return false;
         m_largest = largest;
         m_count = edges;
-        if (someNull) {
+        if (someClose) {
             for (size_t e = 0; e < edges; ++e)
                 if (!IsNullEdge(m_span.vertices[e], m_span.vertices[m_span.EdgeEnd(e)]))
                     m_edges.push_back(static_cast<std::uint32_t>(e));
-            m_count = m_edges.size();
+            if (m_edges.size() < edges)
+                m_count = m_edges.size();
+            else
+                m_edges.clear();
         }
         return m_count >= 2;
     }
 
     size_t Count() const { return m_count; }
-    // The largest coordinate of the edges' start points.
+    // The largest coordinate of a vertex.
     double Largest() const { return m_largest; }
     const VertexSpan& Span() const { return m_span; }
     size_t EdgeOf(size_t k) const { return m_edges.empty() ? k : m_edges[k]; }
