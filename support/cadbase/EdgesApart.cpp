@@ -144,6 +144,13 @@ class SpanEdges {
     double m_largest = 0.0;
 };
 
+// Whether edges a and b, a before b, meet where they must not, asked exactly as the sweep
+// asks it. Kept out of the passes along the edges, which seldom come to it.
+[[gnu::noinline]] bool CurvesMeet(const SpanEdges& edges, size_t a, size_t b, bool followed,
+                                  bool wrapped) {
+    return EdgesMeet(edges.Curve(a), edges.Curve(b), followed, wrapped, kMeetTol);
+}
+
 // Neighbours meet only at their joint: shown on their vertices and bulges when `to` starts
 // where `from` ends, or else the pair asked exactly as the sweep asks it (the earlier edge
 // first).
@@ -154,7 +161,7 @@ bool NeighboursApart(const SpanEdges& edges, size_t first, size_t second, bool f
     if (!(followed && wrapped) && edges.Span().EdgeEnd(edges.EdgeOf(from)) == edges.EdgeOf(to) &&
         MeetOnlyAtJoint(edges.Plain(from), edges.Plain(to), kMeetTol, edges.Largest()))
         return true;
-    return !EdgesMeet(edges.Curve(first), edges.Curve(second), followed, wrapped, kMeetTol);
+    return !CurvesMeet(edges, first, second, followed, wrapped);
 }
 
 // The pairs of edges whose boxes come close: edges clearly apart, or else the two edges
@@ -179,8 +186,7 @@ class ClosePairs {
         if (high == low + 1 || (m_ring && low == 0 && high == m_edges.Count() - 1)) return true;
         if (!Overlap(boxOfI, boxOfJ, m_margin)) return true;
         if (DistanceAtLeast(m_edges.Plain(high), m_edges.Plain(low)) > m_apartBeyond) return true;
-        return ++m_closeBoxes <= m_edges.Count() &&
-               !EdgesMeet(m_edges.Curve(low), m_edges.Curve(high), false, false, kMeetTol);
+        return ++m_closeBoxes <= m_edges.Count() && !CurvesMeet(m_edges, low, high, false, false);
     }
 
   private:
