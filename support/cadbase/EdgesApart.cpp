@@ -49,18 +49,20 @@ bool PassesExtreme(double sideOfStart, double sideOfEnd, bool minor) {
 // The box of the edge from a to b: its end points and, for an arc, each extreme point in x
 // and y of its circle that the arc passes. An arc within a quarter of its circle thus has
 // the box of its ends, and runs of such arcs keep on in one direction as lines do.
-EdgeBox BoxOf(const Vertex& a, const Vertex& b) {
+EdgeBox BoxOf(const PlainEdge& edge) {
+    const AcGePoint2d& a = edge.start;
+    const AcGePoint2d& b = edge.end;
     EdgeBox box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    const double bulge = a.bulge;
+    const double bulge = edge.bulge;
     // A line as EdgeCurve has it.
-    if (std::fabs(bulge) <= vqcommon::kLibraryTolerance) return box;
+    if (IsStraight(edge)) return box;
     const double dx = b.x - a.x, dy = b.y - a.y;
     // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle.
     const double toCentre = (1.0 - bulge * bulge) / (4.0 * bulge);
     const double cx = 0.5 * (a.x + b.x) - dy * toCentre;
     const double cy = 0.5 * (a.y + b.y) + dx * toCentre;
-    const Vertex& from = bulge > 0.0 ? a : b;
-    const Vertex& to = bulge > 0.0 ? b : a;
+    const AcGePoint2d& from = bulge > 0.0 ? a : b;
+    const AcGePoint2d& to = bulge > 0.0 ? b : a;
     const double px = from.x - cx, py = from.y - cy, qx = to.x - cx, qy = to.y - cy;
     const bool minor = std::fabs(bulge) < 1.0;
     const bool right = PassesExtreme(py, qy, minor);
@@ -127,10 +129,7 @@ class SpanEdges {
     double Largest() const { return m_largest; }
     const VertexSpan& Span() const { return m_span; }
     size_t EdgeOf(size_t k) const { return m_edges.empty() ? k : m_edges[k]; }
-    EdgeBox Box(size_t k) const {
-        const size_t e = EdgeOf(k);
-        return BoxOf(m_span.vertices[e], m_span.vertices[m_span.EdgeEnd(e)]);
-    }
+    EdgeBox Box(size_t k) const { return BoxOf(Plain(k)); }
     PlainEdge Plain(size_t k) const {
         const size_t e = EdgeOf(k);
         return {m_span.Point(e), m_span.Point(m_span.EdgeEnd(e)), m_span.vertices[e].bulge};
@@ -151,15 +150,16 @@ class SpanEdges {
     return EdgesMeet(edges.Curve(a), edges.Curve(b), followed, wrapped, kMeetTol);
 }
 
-// Neighbours meet only at their joint: shown on their vertices and bulges when `to` starts
-// where `from` ends, or else the pair asked exactly as the sweep asks it (the earlier edge
-// first).
-bool NeighboursApart(const SpanEdges& edges, size_t first, size_t second, bool followed,
-                     bool wrapped) {
+// Neighbours `first` and `second`, of these vertices and bulges, meet only at their joint:
+// shown on their vertices and bulges when `to` starts where `from` ends, or else the pair
+// asked exactly as the sweep asks it (the earlier edge first).
+bool NeighboursApart(const SpanEdges& edges, size_t first, const PlainEdge& firstEdge,
+                     size_t second, const PlainEdge& secondEdge, bool followed, bool wrapped) {
     const size_t from = followed ? first : second;
     const size_t to = followed ? second : first;
     if (!(followed && wrapped) && edges.Span().EdgeEnd(edges.EdgeOf(from)) == edges.EdgeOf(to) &&
-        MeetOnlyAtJoint(edges.Plain(from), edges.Plain(to), kMeetTol, edges.Largest()))
+        MeetOnlyAtJoint(followed ? firstEdge : secondEdge, followed ? secondEdge : firstEdge,
+                        kMeetTol, edges.Largest()))
         return true;
     return !CurvesMeet(edges, first, second, followed, wrapped);
 }
@@ -363,13 +363,17 @@ bool AlongEdgesApart(const SpanEdges& edges, bool ring, double margin, ClosePair
     const size_t count = edges.Count();
     const size_t mostChains = kFewChains + count / kEdgesPerChain;
     bool chained = true;
-    EdgeBox before = edges.Box(0);
+    PlainEdge previous = edges.Plain(0);
+    EdgeBox before = BoxOf(previous);
     EdgeBox beforeThat = before;
     chains.push_back({0, 0, 0, 0, before});
     for (size_t k = 1; k < count; ++k) {
-        if (!NeighboursApart(edges, k - 1, k, true, ring && count == 2)) return false;
+        const PlainEdge edge = edges.Plain(k);
+        if (!NeighboursApart(edges, k - 1, previous, k, edge, true, ring && count == 2))
+            return false;
+        previous = edge;
         if (!chained) continue;
-        const EdgeBox box = edges.Box(k);
+        const EdgeBox box = BoxOf(edge);
         EdgeChain& chain = chains.back();
         if (GoesOn(chain, before, box, k)) {
             for (size_t j = k - 1; j-- > chain.first;) {
@@ -386,7 +390,8 @@ bool AlongEdgesApart(const SpanEdges& edges, bool ring, double margin, ClosePair
         beforeThat = before;
         before = box;
     }
-    return !ring || count == 2 || NeighboursApart(edges, 0, count - 1, false, true);
+    return !ring || count == 2 ||
+           NeighboursApart(edges, 0, edges.Plain(0), count - 1, previous, false, true);
 }
 
 // A stretch of a chain: its edges first..past - 1.
