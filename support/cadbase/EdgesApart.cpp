@@ -46,7 +46,7 @@ bool PassesExtreme(double sideOfStart, double sideOfEnd, bool minor) {
     return !(sideOfStart > 0.0 && sideOfEnd < 0.0);
 }
 
-// The box of the edge from a to b: its end points and, for an arc, each extreme point in x
+// The box of the edge: its end points and, for an arc, each extreme point in x
 // and y of its circle that the arc passes. An arc within a quarter of its circle thus has
 // the box of its ends, and runs of such arcs keep on in one direction as lines do.
 EdgeBox BoxOf(const PlainEdge& edge) {
@@ -57,21 +57,27 @@ EdgeBox BoxOf(const PlainEdge& edge) {
     // A line as EdgeCurve has it.
     if (IsStraight(edge)) return box;
     const double dx = b.x - a.x, dy = b.y - a.y;
-    // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle.
-    const double toCentre = (1.0 - bulge * bulge) / (4.0 * bulge);
-    const double cx = 0.5 * (a.x + b.x) - dy * toCentre;
-    const double cy = 0.5 * (a.y + b.y) + dx * toCentre;
+    const double middleX = 0.5 * (a.x + b.x), middleY = 0.5 * (a.y + b.y);
+    // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle. The ends'
+    // offsets from it are first worked out times 4|b|: that keeps their signs and needs no
+    // division.
+    const double fourBulge = 4.0 * std::fabs(bulge);
+    const double toCentre = bulge > 0.0 ? 1.0 - bulge * bulge : bulge * bulge - 1.0;
     const AcGePoint2d& from = bulge > 0.0 ? a : b;
     const AcGePoint2d& to = bulge > 0.0 ? b : a;
-    const double px = from.x - cx, py = from.y - cy, qx = to.x - cx, qy = to.y - cy;
+    const double px = fourBulge * (from.x - middleX) + dy * toCentre;
+    const double py = fourBulge * (from.y - middleY) - dx * toCentre;
+    const double qx = fourBulge * (to.x - middleX) + dy * toCentre;
+    const double qy = fourBulge * (to.y - middleY) - dx * toCentre;
     const bool minor = std::fabs(bulge) < 1.0;
     const bool right = PassesExtreme(py, qy, minor);
     const bool top = PassesExtreme(-px, -qx, minor);
     const bool left = PassesExtreme(-py, -qy, minor);
     const bool bottom = PassesExtreme(px, qx, minor);
     if (!(right || top || left || bottom)) return box;
-    const double radius =
-        std::sqrt(dx * dx + dy * dy) * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    const double cx = middleX - dy * toCentre / fourBulge;
+    const double cy = middleY + dx * toCentre / fourBulge;
+    const double radius = std::sqrt(dx * dx + dy * dy) * (1.0 + bulge * bulge) / fourBulge;
     if (right) box.maxX = std::max(box.maxX, cx + radius);
     if (top) box.maxY = std::max(box.maxY, cy + radius);
     if (left) box.minX = std::min(box.minX, cx - radius);

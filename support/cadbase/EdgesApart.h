@@ -4,7 +4,8 @@
 // each pair asked as the sweep would ask it. Pairs are found through the runs of edges that
 // keep on in one direction in x and in y, few on outlines drawn with many vertices, or else
 // through a grid of cells about four edges wide, so the work is linear for outlines of edges
-// of like size.
+// of like size. The vertices are read where the polyline keeps them, and the edges' boxes
+// worked out as they are needed: nothing is stored per edge.
 
 #include "support/cadbase/PolyVertices.h"
 #include "support/cadbase/VertexSpan.h"
