@@ -5,7 +5,8 @@
 // keep on in one direction in x and in y, few on outlines drawn with many vertices, or else
 // through a grid of cells about four edges wide, so the work is linear for outlines of edges
 // of like size. The vertices are read where the polyline keeps them, and the edges' boxes
-// worked out as they are needed: nothing is stored per edge.
+// worked out as they are needed: nothing is stored per edge but, where some edges are null,
+// the numbers of the others.
 
 #include "support/cadbase/PolyVertices.h"
 #include "support/cadbase/VertexSpan.h"
