@@ -215,15 +215,20 @@ bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double j
     return ChainSweep(edges, rules).MeetsItself();
 }
 
-bool PolyMeetsItself(const PolyVertices& poly) {
-    if (EdgesShownApart(poly)) return false;
+bool PolyMeetsItself(const VertexSpan& span) {
+    if (EdgesShownApart(span)) return false;
     std::vector<EdgeCurve> edges;
-    edges.reserve(static_cast<size_t>(poly.EdgeCount()));
-    for (int i = 0; i < poly.EdgeCount(); ++i) {
-        EdgeCurve edge = poly.Edge(i);
+    edges.reserve(span.EdgeCount());
+    for (size_t i = 0; i < span.EdgeCount(); ++i) {
+        EdgeCurve edge = span.Edge(i);
         if (!edge.IsNull()) edges.push_back(std::move(edge));
     }
-    return ChainMeetsItself(edges, EndsWhereItStarts(poly), vqcommon::kLibraryTolerance);
+    return ChainMeetsItself(edges, EndsWhereItStarts(span), vqcommon::kLibraryTolerance);
+}
+
+bool PolyMeetsItself(const PolyVertices& poly) {
+    const std::vector<AcDbPolyline::Vertex> vertices = PackedVertices(poly);
+    return PolyMeetsItself(VertexSpan{vertices.data(), vertices.size(), poly.closed});
 }
 
 }  // namespace cadbase

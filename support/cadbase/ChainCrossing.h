@@ -15,6 +15,7 @@
 
 #include "support/cadbase/EdgeCurve.h"
 #include "support/cadbase/PolyVertices.h"
+#include "support/cadbase/VertexSpan.h"
 
 namespace cadbase {
 
@@ -31,6 +32,7 @@ bool ChainMeetsItself(const std::vector<EdgeCurve>& edges, bool closed, double j
 // The same for the edges of a polyline, null edges skipped, with joints within the library
 // tolerance. An open polyline whose last vertex lies on its first is taken as a ring. Most
 // outlines are shown apart at once (EdgesShownApart); the sweep decides the others.
+bool PolyMeetsItself(const VertexSpan& span);
 bool PolyMeetsItself(const PolyVertices& poly);
 
 }  // namespace cadbase

@@ -22,28 +22,27 @@ double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y; }
 double Cross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
 double Length(const Vec& v) { return std::sqrt(Dot(v, v)); }
 
-// An edge the host takes as a line: its bulge is 0 within the library tolerance, as
-// vqcommon::CompareDbl has it.
-bool IsStraight(const PlainEdge& e) { return std::fabs(e.bulge) <= vqcommon::kLibraryTolerance; }
-
 // The circle of an arc edge, and the side of its chord the arc lies on.
 struct ArcShape {
     AcGePoint2d centre;
     double radius;
-    Vec side;  // unit normal of the chord towards the arc, meaningful for |bulge| <= 1
+    double chordLength;
+    Vec side;  // normal of the chord towards the arc, as long as the chord; for |bulge| <= 1
 };
 
 ArcShape ShapeOf(const PlainEdge& e) {
     const Vec chord = Minus(e.end, e.start);
     const double length = Length(chord);
-    const Vec left{-chord.y / length, chord.x / length};
     const double b = e.bulge;
-    const double toCentre = 0.5 * length * (1.0 - b * b) / (2.0 * b);
-    const AcGePoint2d middle(e.start.x + 0.5 * chord.x, e.start.y + 0.5 * chord.y);
+    const double perBulge = 1.0 / b;
+    // The centre lies (1 - b²) / 2b half-chords to the left of the chord's middle.
+    const double toCentre = 0.25 * (1.0 - b * b) * perBulge;
     const double sign = b > 0.0 ? -1.0 : 1.0;
-    return {AcGePoint2d(middle.x + left.x * toCentre, middle.y + left.y * toCentre),
-            0.5 * length * (1.0 + b * b) / (2.0 * std::fabs(b)),
-            {sign * left.x, sign * left.y}};
+    return {AcGePoint2d(e.start.x + 0.5 * chord.x - chord.y * toCentre,
+                        e.start.y + 0.5 * chord.y + chord.x * toCentre),
+            0.25 * length * (1.0 + b * b) * std::fabs(perBulge),
+            length,
+            {-sign * chord.y, sign * chord.x}};
 }
 
 double PointToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
@@ -94,28 +93,34 @@ double CircleToCircle(const ArcShape& a, const ArcShape& b) {
 
 // Whether point x lies clearly off the arc: beyond its chord, on the side away from it.
 bool OffArc(const PlainEdge& arc, const ArcShape& shape, const AcGePoint2d& x, double margin) {
-    return std::fabs(arc.bulge) <= 1.0 && Dot(Minus(x, arc.start), shape.side) < -margin;
+    return std::fabs(arc.bulge) <= 1.0 &&
+           Dot(Minus(x, arc.start), shape.side) < -margin * shape.chordLength;
 }
 
 // A line and an arc that join at `joint`; `away` is the line's other end. The line's other
-// crossing with the circle lies `along` from the joint towards `away`.
+// crossing with the circle lies at `t` of the line from the joint towards `away`, `along`
+// from the joint. Worked without roots of the line's length: the bounds taken for the
+// crossing's error and for the depth of the cut err towards "not sure".
 bool LineArcOnlyAtJoint(const AcGePoint2d& joint, const AcGePoint2d& away, const PlainEdge& arc,
                         double tol, double scale) {
     const ArcShape shape = ShapeOf(arc);
     const Vec line = Minus(away, joint);
-    const double length = Length(line);
-    const Vec u{line.x / length, line.y / length};
-    const double along = 2.0 * Dot(Minus(shape.centre, joint), u);
-    const double crossingSine = std::fabs(along) / (2.0 * shape.radius);
-    const double error = kRoundingShare * (1.0 + scale + shape.radius) / crossingSine;
-    if (!(error <= kTrustedErrorShare * tol)) return false;
-    // The line cuts the circle clearly, not as a tangent: r minus the centre's distance.
-    const double offset =
-        std::sqrt(std::max(0.0, shape.radius * shape.radius - 0.25 * along * along));
-    if (!(0.25 * along * along / (shape.radius + offset) > 2.0 * tol + error)) return false;
-    const double margin = 4.0 * tol + error;
-    if (along < -margin || along > length + margin) return true;
-    const AcGePoint2d other(joint.x + along * u.x, joint.y + along * u.y);
+    const double lengthSquared = Dot(line, line);
+    const double t = 2.0 * Dot(Minus(shape.centre, joint), line) / lengthSquared;
+    const double alongSquared = t * t * lengthSquared;
+    // The crossing's rounding grows as the sine of the crossing angle, |along| / 2r, falls;
+    // it is relied upon up to a share of the tolerance.
+    const double errorTimesSine =
+        kRoundingShare * (1.0 + scale + shape.radius) * 2.0 * shape.radius;
+    const double trusted = kTrustedErrorShare * tol;
+    if (!(errorTimesSine * errorTimesSine <= trusted * trusted * alongSquared)) return false;
+    // The line cuts the circle clearly, not as a tangent: r minus the centre's distance from
+    // the line, along² / 4 (r + that distance), is at least along² / 8r.
+    if (!(alongSquared > 8.0 * shape.radius * (2.0 * tol + trusted))) return false;
+    const double margin = 4.0 * tol + trusted;
+    const double beyond = t < 0.0 ? -t : t - 1.0;
+    if (beyond > 0.0 && beyond * beyond * lengthSquared > margin * margin) return true;
+    const AcGePoint2d other(joint.x + t * line.x, joint.y + t * line.y);
     return OffArc(arc, shape, other, margin);
 }
 
@@ -142,12 +147,6 @@ bool ArcsOnlyAtJoint(const AcGePoint2d& joint, const PlainEdge& a, const PlainEd
     return OffArc(a, sa, other, margin) || OffArc(b, sb, other, margin);
 }
 
-// The distance of c from the line through a and b.
-double FromLine(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
-    const Vec along = Minus(b, a);
-    return std::fabs(Cross(along, Minus(c, a))) / Length(along);
-}
-
 }  // namespace
 
 double DistanceAtLeast(const PlainEdge& a, const PlainEdge& b) {
@@ -164,19 +163,10 @@ double DistanceAtLeast(const PlainEdge& a, const PlainEdge& b) {
     return bound;
 }
 
-bool MeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, double scale) {
-    const bool lineFrom = IsStraight(from);
-    const bool lineTo = IsStraight(to);
+bool CurvesMeetOnlyAtJoint(const PlainEdge& from, const PlainEdge& to, double tol, double scale) {
     const AcGePoint2d& joint = from.end;
-    if (lineFrom && lineTo) {
-        // A clear turn: neither end lies near the other's line, so the edges are not taken
-        // as one line, and their lines cross at the joint alone.
-        const double clear = 2.0 * tol;
-        return FromLine(from.start, joint, to.end) > clear &&
-               FromLine(joint, to.end, from.start) > clear;
-    }
-    if (lineFrom) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
-    if (lineTo) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);
+    if (IsStraight(from)) return LineArcOnlyAtJoint(joint, from.start, to, tol, scale);
+    if (IsStraight(to)) return LineArcOnlyAtJoint(joint, to.end, from, tol, scale);
     return ArcsOnlyAtJoint(joint, from, to, tol, scale);
 }
 

@@ -128,7 +128,7 @@ int GetPolyDirc(const AcDbPolyline& polyline, AcGeVector3d& normal) {
 }
 
 int IsSelfIntersect(const AcDbPolyline& polyline) {
-    return cadbase::PolyMeetsItself(cadbase::ReadVertices(polyline)) ? 1 : 0;
+    return cadbase::PolyMeetsItself(cadbase::SpanOf(polyline)) ? 1 : 0;
 }
 
 int GetPtIndex(const AcDbPolyline& polyline, const AcGePoint3d& point, AcGePoint3d& found) {

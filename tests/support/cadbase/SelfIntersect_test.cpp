@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "PolyCases.h"
@@ -368,6 +369,150 @@ TEST(SelfIntersect, QuickProofOnLongRunsAgreesWithThePairwiseScan) {
     }
     EXPECT_GT(proven, 20);
     EXPECT_GT(meeting, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A quarter turn about the origin, `turns` times: exact in doubles.
+PolyVertices QuarterTurned(const PolyVertices& poly, int turns) {
+    PolyVertices result = poly;
+    for (AcGePoint2d& p : result.points)
+        for (int t = 0; t < turns; ++t) p.set(-p.y, p.x);
+    return result;
+}
+
+// An open chain ending in an arc from (0,0) to (10,0) that bulges down, and beginning with a
+// spike that comes to `gap` short of one of the arc's outermost points: the lowest, at its
+// middle, or for an arc longer than a half turn the rightmost point of its circle. The spike
+// lies wholly outside the box of the arc's ends.
+enum class Outermost { kLowest, kRightmost };
+
+PolyVertices SpikeAtArc(double bulge, double gap, Outermost point) {
+    const double centreY = 10.0 * (1.0 - bulge * bulge) / (4.0 * bulge);
+    const double radius = 10.0 * (1.0 + bulge * bulge) / (4.0 * bulge);
+    const bool lowest = point == Outermost::kLowest;
+    const AcGePoint2d tip =
+        lowest ? AcGePoint2d(5, -5.0 * bulge) : AcGePoint2d(5 + radius, centreY);
+    const AcGeVector2d away = lowest ? AcGeVector2d(0, -1) : AcGeVector2d(1, 0);
+    const AcGeVector2d across(away.y, -away.x);
+    const AcGePoint2d first = tip + away * 20.0 + across;
+    const AcGePoint2d near = tip + away * gap;
+    const AcGePoint2d last = tip + away * 20.0 - across;
+    return MakePoly({{first.x, first.y, 0},
+                     {near.x, near.y, 0},
+                     {last.x, last.y, 0},
+                     {40, last.y, 0},
+                     {40, 30, 0},
+                     {0, 30, 0},
+                     {0, 0, bulge},
+                     {10, 0, 0}},
+                    false);
+}
+
+// An arc's box holds the points of its circle that it passes beyond its ends: spikes that
+// touch, cross or clear an arc's outermost points in each direction (quarter turns), with the
+// arc run either way (reversed) and shorter or longer than a half turn.
+TEST(SelfIntersect, ArcsAreBoxedWhole) {
+    struct Gap {
+        double gap;
+        bool meets;
+    };
+    const Gap gaps[] = {{0.0, true}, {-0.5, true}, {0.2, false}};
+    struct Spike {
+        double bulge;
+        Outermost point;
+    };
+    const Spike spikes[] = {{0.5, Outermost::kLowest},    {1.0, Outermost::kLowest},
+                            {1.5, Outermost::kLowest},    {3.0, Outermost::kLowest},
+                            {1.5, Outermost::kRightmost}, {3.0, Outermost::kRightmost}};
+    for (const Spike& spike : spikes) {
+        for (const Gap& g : gaps) {
+            for (int turns = 0; turns < 4; ++turns) {
+                for (const bool reversed : {false, true}) {
+                    PolyVertices poly =
+                        QuarterTurned(SpikeAtArc(spike.bulge, g.gap, spike.point), turns);
+                    if (reversed) poly = cadbase_test::Reversed(poly);
+                    const std::string name =
+                        "bulge " + std::to_string(spike.bulge) +
+                        (spike.point == Outermost::kLowest ? ", lowest" : ", rightmost") +
+                        ", gap " + std::to_string(g.gap) + ", turns " + std::to_string(turns) +
+                        (reversed ? ", reversed" : "");
+                    EXPECT_EQ(PairwiseMeets(poly), g.meets) << name;
+                    EXPECT_EQ(cadbase::PolyMeetsItself(poly), g.meets) << name;
+                    // Clear spikes are settled by the quick proof itself.
+                    if (!g.meets) {
+                        EXPECT_TRUE(cadbase::EdgesShownApart(poly)) << name;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Gear-like outlines with every other edge an arc, so that runs of arcs and lines keep on in
+// one direction between the points where the outline turns back on an axis, as on a gear
+// with arcs: some with null edges (a vertex repeated, or one a little less than the tolerance
+// from the one before), a vertex pulled onto or next to one far along the outline, a tooth
+// pressed into its neighbour, at drawing and site scale.
+TEST(SelfIntersect, QuickProofOnArcRunsAgreesWithThePairwiseScan) {
+    std::mt19937 random(31337);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double gaps[] = {0.0, 0.5e-6, 1.5e-6, 1e-3};
+    int proven = 0, provenWithNullEdges = 0, meeting = 0;
+    for (int round = 0; round < 60; ++round) {
+        const double origin = round % 3 == 0 ? 1e6 : 0.0;
+        const int vertices = 2 * (60 + static_cast<int>(random() % 80));
+        const int teeth = 3 + static_cast<int>(random() % 4);
+        const double depth = round % 9 == 4 ? 1.05 : 0.15 + 0.3 * unit(random);
+        const double bulge = (round % 2 == 0 ? 0.2 : -0.2) * (0.5 + unit(random));
+        PolyVertices poly;
+        poly.closed = round % 5 != 0;
+        for (int i = 0; i < vertices; ++i) {
+            const double angle = 6.283185307179586 * i / vertices;
+            const double tooth = std::fmod(angle * teeth / 6.283185307179586, 1.0);
+            const double height = tooth < 0.25   ? tooth * 4
+                                  : tooth < 0.5  ? 1
+                                  : tooth < 0.75 ? 3 - tooth * 4
+                                                 : 0;
+            const double radius = 400.0 * (1.0 - depth + depth * height);
+            poly.points.append(
+                AcGePoint2d(origin + radius * std::cos(angle), origin + radius * std::sin(angle)));
+            poly.bulges.append(i % 2 == 1 ? bulge : 0.0);
+        }
+        if (round % 2 == 1) {
+            // Null edges: a vertex repeated, or set down just within the tolerance.
+            for (int k = 0; k < 3; ++k) {
+                const int at = 1 + static_cast<int>(random() % (poly.points.length() - 2));
+                const AcGeVector2d off =
+                    k == 0 ? AcGeVector2d(0, 0) : AcGeVector2d(0.4e-6, -0.5e-6);
+                poly.points.insertAt(at, poly.points[at] + off);
+                poly.bulges.insertAt(at, poly.bulges[at]);
+            }
+        }
+        if (round % 4 == 2) {
+            // A vertex pulled onto one far along the outline, or next to it.
+            const int count = poly.points.length();
+            const int to = static_cast<int>(random() % count);
+            const double gap = gaps[(round / 4) % 4];
+            poly.points[(to + count / 2) % count] = poly.points[to] + AcGeVector2d(gap, gap);
+        }
+        if (!poly.closed && round % 10 == 5) {
+            poly.points.append(poly.points.first());
+            poly.bulges.append(0.0);
+        }
+        const bool expected = PairwiseMeets(poly);
+        const bool shownApart = cadbase::EdgesShownApart(poly);
+        EXPECT_FALSE(shownApart && expected) << "round " << round;
+        EXPECT_EQ(cadbase::PolyMeetsItself(poly), expected) << "round " << round;
+        proven += shownApart ? 1 : 0;
+        provenWithNullEdges += shownApart && round % 2 == 1 ? 1 : 0;
+        meeting += expected ? 1 : 0;
+    }
+    EXPECT_GT(proven, 25);
+    EXPECT_GT(provenWithNullEdges, 10);
+    EXPECT_GT(meeting, 8);
 }
 
 }  // namespace
