@@ -141,15 +141,16 @@ struct Run {
 // For each cell, whether one run or more than one lies in it, kept in a table of two bits a
 // cell far larger than the number of runs and indexed by a hash of the cell, so that it stays
 // in the cache. Cells of one entry may seem to hold more runs than they do, never fewer.
+// Blocks of 64 cells (8 a side in the plane, 4 in space) take consecutive entries, so that
+// runs that follow one another mostly find their entries in memory already read.
 template <int N>
 class RunCounts {
   public:
     explicit RunCounts(size_t runs) {
-        size_t entries = 64;
+        size_t entries = kBlockCells;
         while (entries < kEntriesPerRun * runs) entries *= 2;
         m_mask = entries - 1;
         m_counts.assign(entries / 32, 0);
-        m_needed.assign(entries / 64, 0);
     }
 
     void Add(const Cell<N>& cell) {
@@ -158,31 +159,36 @@ class RunCounts {
         const std::uint64_t seen = std::uint64_t{1} << (2 * (entry % 32));
         word |= (word & seen) << 1 | seen;
     }
-    // Asks for the cell's entry ahead of its use: the entries of consecutive runs lie far
-    // apart.
+    // Asks for the cell's entry ahead of its use.
     void Prefetch(const Cell<N>& cell) const { __builtin_prefetch(&m_counts[Entry(cell) / 32]); }
     bool Holds(const Cell<N>& cell) const { return Count(cell) != 0; }
     bool HoldsMore(const Cell<N>& cell) const { return Count(cell) > 1; }
     // Marks the cell as one whose runs are looked at one by one.
     void Need(const Cell<N>& cell) {
+        if (m_needed.empty()) m_needed.assign(m_counts.size() / 2, 0);
         const size_t entry = Entry(cell);
         m_needed[entry / 64] |= std::uint64_t{1} << (entry % 64);
     }
     bool Needed(const Cell<N>& cell) const {
+        if (m_needed.empty()) return false;
         const size_t entry = Entry(cell);
         return (m_needed[entry / 64] >> (entry % 64) & 1) != 0;
     }
 
   private:
     static constexpr size_t kEntriesPerRun = 32;
+    static constexpr int kBlockBits = 6 / N;
+    static constexpr size_t kBlockCells = size_t{1} << (N * kBlockBits);
 
     size_t Entry(const Cell<N>& cell) const {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        size_t inBlock = 0;
         for (std::int64_t c : cell) {
-            h = (h ^ static_cast<std::uint64_t>(c)) * 0xFF51AFD7ED558CCDull;
+            h = (h ^ static_cast<std::uint64_t>(c >> kBlockBits)) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 32;
+            inBlock = inBlock << kBlockBits | static_cast<size_t>(c & ((1 << kBlockBits) - 1));
         }
-        return static_cast<size_t>(h) & m_mask;
+        return (static_cast<size_t>(h) * kBlockCells | inBlock) & m_mask;
     }
     unsigned Count(const Cell<N>& cell) const {
         const size_t entry = Entry(cell);
@@ -191,6 +197,7 @@ class RunCounts {
 
     size_t m_mask = 0;
     std::vector<std::uint64_t> m_counts;
+    // Allocated on the first cell marked.
     std::vector<std::uint64_t> m_needed;
 };
 
@@ -212,103 +219,160 @@ double TypicalStep(const Point* points, size_t count) {
     return steps[steps.size() / 2];
 }
 
-// Fills `closer` with cells of the given width; false when the points compared pass
-// `mostCompared` first.
+// The search with cells of one width.
 template <int N, class Point>
-bool FindCloserLater(const Point* points, size_t count, double tol, double width,
-                     size_t mostCompared, std::vector<bool>& closer) {
-    const Grid<N> grid(width);
-    size_t compared = 0;
-    // Whether a point of [from, end) lies closer than tol to point i.
-    const auto closerAmong = [&](size_t i, size_t from, size_t end) {
+class LaterNeighbourSearch {
+  public:
+    LaterNeighbourSearch(const Point* points, size_t count, double tol, double width,
+                         size_t mostCompared)
+        : m_points(points),
+          m_count(count),
+          m_tol(tol),
+          m_grid(width),
+          m_mostCompared(mostCompared) {}
+
+    // Fills `closer`; false when the points compared pass `mostCompared` first, or when a
+    // coordinate is too large for cells this narrow.
+    bool Search(std::vector<bool>& closer) {
+        closer.assign(m_count, false);
+        if (!TakeRuns(closer)) return false;
+        RunCounts<N> counts(m_runs.size());
+        for (size_t r = 0; r < m_runs.size(); ++r) {
+            if (r + kRunsAhead < m_runs.size()) counts.Prefetch(m_runs[r + kRunsAhead].cell);
+            counts.Add(m_runs[r].cell);
+        }
+        const std::vector<std::uint32_t> held = HeldOver(closer, counts);
+        if (held.empty()) return true;
+        SortRunsLookedInto(counts);
+        for (std::uint32_t i : held) {
+            const Coords<N> coords = CoordsOf(m_points[i]);
+            const Cell<N> cell = m_grid.CellOf(coords);
+            std::array<int, N> low{}, high{};
+            closer[i] = CloserInCell(i, cell) ||
+                        (m_grid.NearSides(coords, cell, m_tol, low, high) &&
+                         AnyNeighbour<N>(cell, low, high, [&](const Cell<N>& near) {
+                             return CloserInCell(i, near);
+                         }));
+            if (m_compared > m_mostCompared) return false;
+        }
+        return true;
+    }
+
+  private:
+    // Whether a point of [from, end) lies closer than the tolerance to point i.
+    bool CloserAmong(size_t i, size_t from, size_t end) {
         for (size_t j = from; j < end; ++j) {
-            ++compared;
-            if (Closer<N>(points[i], points[j], tol)) return true;
+            ++m_compared;
+            if (Closer<N>(m_points[i], m_points[j], m_tol)) return true;
         }
         return false;
-    };
-
-    std::vector<Run<N>> runs;
-    for (size_t i = 0; i < count; ++i) {
-        const Coords<N> coords = CoordsOf(points[i]);
-        if (!IsFinite<N>(coords)) continue;
-        const Cell<N> cell = grid.CellOf(coords);
-        if (!runs.empty() && runs.back().end == i && SameCell<N>(runs.back().cell, cell)) {
-            ++runs.back().end;
-        } else {
-            runs.push_back(
-                {cell, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
-        }
-    }
-    RunCounts<N> counts(runs.size());
-    for (size_t r = 0; r < runs.size(); ++r) {
-        if (r + kRunsAhead < runs.size()) counts.Prefetch(runs[r + kRunsAhead].cell);
-        counts.Add(runs[r].cell);
     }
 
-    // A point is compared with the later points of its own run first. Only one that finds
-    // none there, and whose cell may hold other runs or that lies near a side of a cell that
-    // may hold any, is held over for the other runs of those cells.
-    std::vector<std::uint32_t> held;
-    for (size_t r = 0; r < runs.size(); ++r) {
-        if (r + kRunsAhead < runs.size()) counts.Prefetch(runs[r + kRunsAhead].cell);
-        const Run<N>& run = runs[r];
-        const bool shared = counts.HoldsMore(run.cell);
-        for (size_t i = run.first; i < run.end; ++i) {
-            if (closerAmong(i, i + 1, run.end)) {
-                closer[i] = true;
+    // Splits the finite points into runs, and compares each point with the later points of
+    // its own run while they are at hand. The points that find none there and lie near a side
+    // of their cell are noted. False when a coordinate is too large for the cells.
+    bool TakeRuns(std::vector<bool>& closer) {
+        // Room for a run a point: memory that no run takes is never touched.
+        m_runs.reserve(m_count);
+        // Twice the bound the narrowest cells are sized for, so that those never fail.
+        const double largest = 2.0 * m_grid.Width() / kLeastCellShare;
+        for (size_t i = 0; i < m_count; ++i) {
+            const Coords<N> coords = CoordsOf(m_points[i]);
+            if (!IsFinite<N>(coords)) continue;
+            for (double c : coords)
+                if (std::abs(c) > largest) return false;
+            const Cell<N> cell = m_grid.CellOf(coords);
+            if (!m_runs.empty() && m_runs.back().end == i &&
+                SameCell<N>(m_runs.back().cell, cell)) {
+                ++m_runs.back().end;
                 continue;
             }
+            if (!m_runs.empty() && !CompareWithinRun(m_runs.back(), closer)) return false;
+            m_runs.push_back(
+                {cell, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+        }
+        return m_runs.empty() || CompareWithinRun(m_runs.back(), closer);
+    }
+    bool CompareWithinRun(const Run<N>& run, std::vector<bool>& closer) {
+        for (size_t i = run.first; i < run.end; ++i) {
             std::array<int, N> low{}, high{};
-            bool hold = shared;
-            if (grid.NearSides(CoordsOf(points[i]), run.cell, tol, low, high)) {
+            if (CloserAmong(i, i + 1, run.end))
+                closer[i] = true;
+            else if (m_grid.NearSides(CoordsOf(m_points[i]), run.cell, m_tol, low, high))
+                m_nearSide.push_back(static_cast<std::uint32_t>(i));
+        }
+        return m_compared <= m_mostCompared;
+    }
+
+    // The points that found no closer point in their run and that may find one in another:
+    // those of a cell that may hold other runs, and those near a side of a cell that may hold
+    // any. The cells they look into are marked as needed.
+    std::vector<std::uint32_t> HeldOver(const std::vector<bool>& closer, RunCounts<N>& counts) {
+        std::vector<std::uint32_t> held;
+        size_t nextNear = 0;
+        for (size_t r = 0; r < m_runs.size(); ++r) {
+            if (r + kRunsAhead < m_runs.size()) counts.Prefetch(m_runs[r + kRunsAhead].cell);
+            const Run<N>& run = m_runs[r];
+            const bool shared = counts.HoldsMore(run.cell);
+            if (shared) {
+                counts.Need(run.cell);
+                for (size_t i = run.first; i < run.end; ++i)
+                    if (!closer[i]) held.push_back(static_cast<std::uint32_t>(i));
+            }
+            // The points near a side were noted in the order of the runs.
+            for (; nextNear < m_nearSide.size() && m_nearSide[nextNear] < run.end; ++nextNear) {
+                const std::uint32_t i = m_nearSide[nextNear];
+                std::array<int, N> low{}, high{};
+                m_grid.NearSides(CoordsOf(m_points[i]), run.cell, m_tol, low, high);
+                bool looks = false;
                 AnyNeighbour<N>(run.cell, low, high, [&](const Cell<N>& near) {
                     if (counts.Holds(near)) {
                         counts.Need(near);
-                        hold = true;
+                        looks = true;
                     }
                     return false;
                 });
+                if (looks && !shared) {
+                    counts.Need(run.cell);
+                    held.push_back(i);
+                }
             }
-            if (!hold) continue;
-            counts.Need(run.cell);
-            held.push_back(static_cast<std::uint32_t>(i));
         }
-        if (compared > mostCompared) return false;
+        return held;
     }
-    if (held.empty()) return true;
 
-    // The runs of the cells that the held points look into, in the order of their cells and,
-    // within a cell, of their points.
-    std::vector<Run<N>> looked;
-    for (const Run<N>& run : runs)
-        if (counts.Needed(run.cell)) looked.push_back(run);
-    const auto before = [](const Run<N>& a, const Run<N>& b) {
+    static bool Before(const Run<N>& a, const Run<N>& b) {
         return a.cell < b.cell || (SameCell<N>(a.cell, b.cell) && a.first < b.first);
-    };
-    std::sort(looked.begin(), looked.end(), before);
-    // Whether a run of the cell that starts after point i holds a point closer than tol to
-    // it. A run that starts at i or before ends before i unless it is i's own.
-    const auto closerInCell = [&](size_t i, const Cell<N>& cell) {
+    }
+    // Keeps the runs of the needed cells, in the order of their cells and, within a cell, of
+    // their points.
+    void SortRunsLookedInto(const RunCounts<N>& counts) {
+        m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
+                                    [&](const Run<N>& run) { return !counts.Needed(run.cell); }),
+                     m_runs.end());
+        std::sort(m_runs.begin(), m_runs.end(), Before);
+    }
+    // Whether a run of the cell that starts after point i holds a point closer than the
+    // tolerance to it. A run that starts at i or before ends before i unless it is i's own.
+    bool CloserInCell(size_t i, const Cell<N>& cell) {
         const Run<N> key{cell, static_cast<std::uint32_t>(i + 1), 0};
-        for (auto run = std::lower_bound(looked.begin(), looked.end(), key, before);
-             run != looked.end() && SameCell<N>(run->cell, cell); ++run) {
-            if (closerAmong(i, run->first, run->end)) return true;
+        for (auto run = std::lower_bound(m_runs.begin(), m_runs.end(), key, Before);
+             run != m_runs.end() && SameCell<N>(run->cell, cell); ++run) {
+            if (CloserAmong(i, run->first, run->end)) return true;
         }
         return false;
-    };
-    for (std::uint32_t i : held) {
-        const Coords<N> coords = CoordsOf(points[i]);
-        const Cell<N> cell = grid.CellOf(coords);
-        std::array<int, N> low{}, high{};
-        closer[i] = closerInCell(i, cell) ||
-                    (grid.NearSides(coords, cell, tol, low, high) &&
-                     AnyNeighbour<N>(cell, low, high,
-                                     [&](const Cell<N>& near) { return closerInCell(i, near); }));
-        if (compared > mostCompared) return false;
     }
-    return true;
-}
+
+    const Point* m_points;
+    size_t m_count;
+    double m_tol;
+    Grid<N> m_grid;
+    size_t m_mostCompared;
+    size_t m_compared = 0;
+    std::vector<Run<N>> m_runs;
+    // The points near a side of their cell that found no closer point in their run.
+    std::vector<std::uint32_t> m_nearSide;
+};
 
 template <int N, class Point>
 std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) {
@@ -323,6 +387,14 @@ std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) 
         return closer;
     }
 
+    // Cells sized to the steps fit most lists; a crowded list, or one whose coordinates are
+    // too large for cells that narrow, takes cells as narrow as tolerance and coordinates
+    // allow.
+    const double typical = kStepsPerCell * TypicalStep<N>(points, count);
+    if (typical > kTolerancesPerCell * tol &&
+        LaterNeighbourSearch<N, Point>(points, count, tol, typical, kMostComparedPerPoint * count)
+            .Search(closer))
+        return closer;
     double largest = 0.0;
     for (size_t i = 0; i < count; ++i) {
         const Coords<N> coords = CoordsOf(points[i]);
@@ -330,11 +402,9 @@ std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) 
         for (double c : coords) largest = std::max(largest, std::abs(c));
     }
     const double narrowest = std::max(kTolerancesPerCell * tol, largest * kLeastCellShare);
-    const double typical = kStepsPerCell * TypicalStep<N>(points, count);
-    if (typical > narrowest &&
-        FindCloserLater<N>(points, count, tol, typical, kMostComparedPerPoint * count, closer))
-        return closer;
-    FindCloserLater<N>(points, count, tol, narrowest, std::numeric_limits<size_t>::max(), closer);
+    LaterNeighbourSearch<N, Point>(points, count, tol, narrowest,
+                                   std::numeric_limits<size_t>::max())
+        .Search(closer);
     return closer;
 }
 
