@@ -138,20 +138,39 @@ struct Run {
     std::uint32_t end;
 };
 
-// For each cell, whether one run or more than one lies in it, kept in a table of two bits a
-// cell far larger than the number of runs and indexed by a hash of the cell, so that it stays
-// in the cache. Cells of one entry may seem to hold more runs than they do, never fewer.
-// Blocks of 64 cells (8 a side in the plane, 4 in space) take consecutive entries, so that
-// runs that follow one another mostly find their entries in memory already read.
+// A hash of the cell whose lowest bits are the cell's place in its block of 64 cells (8 a
+// side in the plane, 4 in space), so that a table of entries the hash indexes keeps the cells
+// of a block side by side: runs that follow one another mostly find their entries in memory
+// already read.
+template <int N>
+std::uint64_t BlockHash(const Cell<N>& cell) {
+    constexpr int kBlockBits = 6 / N;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    std::uint64_t inBlock = 0;
+    for (std::int64_t c : cell) {
+        h = (h ^ static_cast<std::uint64_t>(c >> kBlockBits)) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        inBlock = inBlock << kBlockBits | static_cast<std::uint64_t>(c & ((1 << kBlockBits) - 1));
+    }
+    return h << (N * kBlockBits) | inBlock;
+}
+
+// The number of entries of a table for `cells` cells: a power of two, far more than the
+// cells, so that few cells share an entry.
+inline size_t EntriesFor(size_t cells) {
+    constexpr size_t kEntriesPerCell = 32;
+    size_t entries = 64;
+    while (entries < kEntriesPerCell * cells) entries *= 2;
+    return entries;
+}
+
+// For each cell, whether one run or more than one lies in it, in two bits an entry. Cells of
+// one entry may seem to hold more runs than they do, never fewer.
 template <int N>
 class RunCounts {
   public:
-    explicit RunCounts(size_t runs) {
-        size_t entries = kBlockCells;
-        while (entries < kEntriesPerRun * runs) entries *= 2;
-        m_mask = entries - 1;
-        m_counts.assign(entries / 32, 0);
-    }
+    explicit RunCounts(size_t runs)
+        : m_mask(EntriesFor(runs) - 1), m_counts(EntriesFor(runs) / 32, 0) {}
 
     void Add(const Cell<N>& cell) {
         const size_t entry = Entry(cell);
@@ -163,42 +182,38 @@ class RunCounts {
     void Prefetch(const Cell<N>& cell) const { __builtin_prefetch(&m_counts[Entry(cell) / 32]); }
     bool Holds(const Cell<N>& cell) const { return Count(cell) != 0; }
     bool HoldsMore(const Cell<N>& cell) const { return Count(cell) > 1; }
-    // Marks the cell as one whose runs are looked at one by one.
-    void Need(const Cell<N>& cell) {
-        if (m_needed.empty()) m_needed.assign(m_counts.size() / 2, 0);
-        const size_t entry = Entry(cell);
-        m_needed[entry / 64] |= std::uint64_t{1} << (entry % 64);
-    }
-    bool Needed(const Cell<N>& cell) const {
-        if (m_needed.empty()) return false;
-        const size_t entry = Entry(cell);
-        return (m_needed[entry / 64] >> (entry % 64) & 1) != 0;
-    }
 
   private:
-    static constexpr size_t kEntriesPerRun = 32;
-    static constexpr int kBlockBits = 6 / N;
-    static constexpr size_t kBlockCells = size_t{1} << (N * kBlockBits);
-
-    size_t Entry(const Cell<N>& cell) const {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        size_t inBlock = 0;
-        for (std::int64_t c : cell) {
-            h = (h ^ static_cast<std::uint64_t>(c >> kBlockBits)) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-            inBlock = inBlock << kBlockBits | static_cast<size_t>(c & ((1 << kBlockBits) - 1));
-        }
-        return (static_cast<size_t>(h) * kBlockCells | inBlock) & m_mask;
-    }
+    size_t Entry(const Cell<N>& cell) const { return BlockHash<N>(cell) & m_mask; }
     unsigned Count(const Cell<N>& cell) const {
         const size_t entry = Entry(cell);
         return static_cast<unsigned>(m_counts[entry / 32] >> (2 * (entry % 32)) & 3);
     }
 
-    size_t m_mask = 0;
+    size_t m_mask;
     std::vector<std::uint64_t> m_counts;
-    // Allocated on the first cell marked.
-    std::vector<std::uint64_t> m_needed;
+};
+
+// A set of cells in one bit an entry, sized to the cells it is made of: a cell outside it
+// may seem to be in it, one inside always is.
+template <int N>
+class CellSet {
+  public:
+    explicit CellSet(const std::vector<Cell<N>>& cells)
+        : m_mask(EntriesFor(cells.size()) - 1), m_bits(EntriesFor(cells.size()) / 64, 0) {
+        for (const Cell<N>& cell : cells) {
+            const size_t entry = BlockHash<N>(cell) & m_mask;
+            m_bits[entry / 64] |= std::uint64_t{1} << (entry % 64);
+        }
+    }
+    bool Has(const Cell<N>& cell) const {
+        const size_t entry = BlockHash<N>(cell) & m_mask;
+        return (m_bits[entry / 64] >> (entry % 64) & 1) != 0;
+    }
+
+  private:
+    size_t m_mask;
+    std::vector<std::uint64_t> m_bits;
 };
 
 // The middle step between consecutive finite points, of runs of steps taken along the list:
@@ -241,9 +256,10 @@ class LaterNeighbourSearch {
             if (r + kRunsAhead < m_runs.size()) counts.Prefetch(m_runs[r + kRunsAhead].cell);
             counts.Add(m_runs[r].cell);
         }
-        const std::vector<std::uint32_t> held = HeldOver(closer, counts);
+        std::vector<Cell<N>> needed;
+        const std::vector<std::uint32_t> held = HeldOver(closer, counts, needed);
         if (held.empty()) return true;
-        SortRunsLookedInto(counts);
+        SortRunsLookedInto(CellSet<N>(needed));
         for (std::uint32_t i : held) {
             const Coords<N> coords = CoordsOf(m_points[i]);
             const Cell<N> cell = m_grid.CellOf(coords);
@@ -306,8 +322,9 @@ class LaterNeighbourSearch {
 
     // The points that found no closer point in their run and that may find one in another:
     // those of a cell that may hold other runs, and those near a side of a cell that may hold
-    // any. The cells they look into are marked as needed.
-    std::vector<std::uint32_t> HeldOver(const std::vector<bool>& closer, RunCounts<N>& counts) {
+    // any. The cells they look into go to `needed`.
+    std::vector<std::uint32_t> HeldOver(const std::vector<bool>& closer, const RunCounts<N>& counts,
+                                        std::vector<Cell<N>>& needed) {
         std::vector<std::uint32_t> held;
         size_t nextNear = 0;
         for (size_t r = 0; r < m_runs.size(); ++r) {
@@ -315,7 +332,7 @@ class LaterNeighbourSearch {
             const Run<N>& run = m_runs[r];
             const bool shared = counts.HoldsMore(run.cell);
             if (shared) {
-                counts.Need(run.cell);
+                needed.push_back(run.cell);
                 for (size_t i = run.first; i < run.end; ++i)
                     if (!closer[i]) held.push_back(static_cast<std::uint32_t>(i));
             }
@@ -327,13 +344,13 @@ class LaterNeighbourSearch {
                 bool looks = false;
                 AnyNeighbour<N>(run.cell, low, high, [&](const Cell<N>& near) {
                     if (counts.Holds(near)) {
-                        counts.Need(near);
+                        needed.push_back(near);
                         looks = true;
                     }
                     return false;
                 });
                 if (looks && !shared) {
-                    counts.Need(run.cell);
+                    needed.push_back(run.cell);
                     held.push_back(i);
                 }
             }
@@ -346,9 +363,9 @@ class LaterNeighbourSearch {
     }
     // Keeps the runs of the needed cells, in the order of their cells and, within a cell, of
     // their points.
-    void SortRunsLookedInto(const RunCounts<N>& counts) {
+    void SortRunsLookedInto(const CellSet<N>& needed) {
         m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
-                                    [&](const Run<N>& run) { return !counts.Needed(run.cell); }),
+                                    [&](const Run<N>& run) { return !needed.Has(run.cell); }),
                      m_runs.end());
         std::sort(m_runs.begin(), m_runs.end(), Before);
     }
@@ -414,8 +431,10 @@ void RemoveIfCloser(AcArray<Point>& points, double tol, int from) {
     Point* const tail = points.asArrayPtr() + from;
     const size_t count = static_cast<size_t>(points.length() - from);
     const std::vector<bool> closer = HasCloserLater<N>(tail, count, tol);
+    // Points before the first one removed stay where they are.
     size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
+    while (kept < count && !closer[kept]) ++kept;
+    for (size_t i = kept; i < count; ++i) {
         if (!closer[i]) tail[kept++] = tail[i];
     }
     points.setLogicalLength(from + static_cast<int>(kept));

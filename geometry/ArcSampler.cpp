@@ -24,7 +24,7 @@ void ArcSampler::SetTurn(double bulge) {
     m_sin = std::sin(m_step);
 }
 
-void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge,
+void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, ArcEnd last,
                         AcGePoint2dArray& points) {
     if (m_samples <= 0) return;
     const double chord = start.distanceTo(end);
@@ -60,7 +60,7 @@ void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double
         }
         points.append(AcGePoint2d(cx + rx, cy + ry));
     }
-    points.append(end);
+    if (last == ArcEnd::kAppended) points.append(end);
 }
 
 }  // namespace vqgeo

@@ -9,15 +9,19 @@
 
 namespace vqgeo {
 
+// Whether an arc's last point, its end, is appended with the others, or left to the point
+// that follows, which is the end itself.
+enum class ArcEnd { kAppended, kLeftToNext };
+
 class ArcSampler {
   public:
     // `samples` points per arc, its two ends included.
     explicit ArcSampler(int samples) : m_samples(samples) {}
 
     // Appends the points of the arc from `start` to `end` with the (nonzero) bulge: the first
-    // is `start` and the last `end` exactly. An arc too short for the host to give it a
-    // circle has its points from the host.
-    void Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge,
+    // is `start` and the last `end` exactly, unless left to the next point. An arc too short
+    // for the host to give it a circle has all its points from the host.
+    void Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, ArcEnd last,
                 AcGePoint2dArray& points);
 
   private:

@@ -40,7 +40,11 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
         if (IsStraight(from.bulge)) {
             pts.append(AcGePoint2d(from.x, from.y));
         } else {
-            sampler.Append(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), from.bulge, pts);
+            // The point after an arc is its end vertex, unless the arc closes the polyline: an
+            // exact copy just before it would go as a near duplicate.
+            const bool followed = i + 1 < segments || !pl.isClosed();
+            sampler.Append(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), from.bulge,
+                           followed ? vqgeo::ArcEnd::kLeftToNext : vqgeo::ArcEnd::kAppended, pts);
         }
     }
     if (!pl.isClosed()) pts.append(AcGePoint2d(vertices.back().x, vertices.back().y));
