@@ -13,8 +13,11 @@ namespace ent {
 namespace {
 
 // Cells are at least this fraction of the largest coordinate wide, so that every cell index
-// stays far inside the range of a 64-bit integer whatever the tolerance.
+// stays inside the range of a 32-bit integer whatever the tolerance.
 constexpr double kLeastCellShare = 1e-9;
+// No point lies farther than this many cell widths from the origin: more than the cells
+// sized by kLeastCellShare reach, and less than 32-bit cell indices do.
+constexpr double kMostCellsFromOrigin = 1.5e9;
 // Cells are at least this many tolerances wide: a point has to look into a neighbouring cell
 // only when it lies within the tolerance of that side, which few do.
 constexpr double kTolerancesPerCell = 8.0;
@@ -30,8 +33,8 @@ constexpr size_t kStepsPerRun = 32;
 // allows are taken instead.
 constexpr double kStepsPerCell = 4.0;
 constexpr size_t kMostComparedPerPoint = 16;
-// How many runs ahead the cell counts are asked for.
-constexpr size_t kRunsAhead = 16;
+// How many runs ahead the entry of a run's cell is asked for.
+constexpr size_t kRunsAhead = 64;
 // Lists this short are compared pair by pair.
 constexpr size_t kMostPairwise = 16;
 
@@ -42,7 +45,7 @@ Coords<2> CoordsOf(const AcGePoint2d& p) { return {p.x, p.y}; }
 Coords<3> CoordsOf(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
 
 template <int N>
-using Cell = std::array<std::int64_t, N>;
+using Cell = std::array<std::int32_t, N>;
 
 template <int N>
 bool SameCell(const Cell<N>& a, const Cell<N>& b) {
@@ -81,13 +84,14 @@ class Grid {
     explicit Grid(double width) : m_width(width), m_inverse(1.0 / width) {}
 
     double Width() const { return m_width; }
-    // The floor of each coordinate in cell widths, the quotients being far inside the range
-    // of the index. Any rounding of the quotient is met by the slack of NearSides.
+    // The floor of each coordinate in cell widths, for coordinates at most
+    // kMostCellsFromOrigin cells from the origin. Any rounding of the quotient is met by the
+    // slack of NearSides.
     Cell<N> CellOf(const Coords<N>& coords) const {
         Cell<N> cell;
         for (int k = 0; k < N; ++k) {
             const double quotient = coords[k] * m_inverse;
-            cell[k] = static_cast<std::int64_t>(quotient);
+            cell[k] = static_cast<std::int32_t>(quotient);
             if (quotient < static_cast<double>(cell[k])) --cell[k];
         }
         return cell;
@@ -147,7 +151,7 @@ std::uint64_t BlockHash(const Cell<N>& cell) {
     constexpr int kBlockBits = 6 / N;
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
     std::uint64_t inBlock = 0;
-    for (std::int64_t c : cell) {
+    for (std::int32_t c : cell) {
         h = (h ^ static_cast<std::uint64_t>(c >> kBlockBits)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
         inBlock = inBlock << kBlockBits | static_cast<std::uint64_t>(c & ((1 << kBlockBits) - 1));
@@ -164,54 +168,32 @@ inline size_t EntriesFor(size_t cells) {
     return entries;
 }
 
-// For each cell, whether one run or more than one lies in it, in two bits an entry. Cells of
-// one entry may seem to hold more runs than they do, never fewer.
-template <int N>
-class RunCounts {
-  public:
-    explicit RunCounts(size_t runs)
-        : m_mask(EntriesFor(runs) - 1), m_counts(EntriesFor(runs) / 32, 0) {}
-
-    void Add(const Cell<N>& cell) {
-        const size_t entry = Entry(cell);
-        std::uint64_t& word = m_counts[entry / 32];
-        const std::uint64_t seen = std::uint64_t{1} << (2 * (entry % 32));
-        word |= (word & seen) << 1 | seen;
-    }
-    // Asks for the cell's entry ahead of its use.
-    void Prefetch(const Cell<N>& cell) const { __builtin_prefetch(&m_counts[Entry(cell) / 32]); }
-    bool Holds(const Cell<N>& cell) const { return Count(cell) != 0; }
-    bool HoldsMore(const Cell<N>& cell) const { return Count(cell) > 1; }
-
-  private:
-    size_t Entry(const Cell<N>& cell) const { return BlockHash<N>(cell) & m_mask; }
-    unsigned Count(const Cell<N>& cell) const {
-        const size_t entry = Entry(cell);
-        return static_cast<unsigned>(m_counts[entry / 32] >> (2 * (entry % 32)) & 3);
-    }
-
-    size_t m_mask;
-    std::vector<std::uint64_t> m_counts;
-};
-
-// A set of cells in one bit an entry, sized to the cells it is made of: a cell outside it
+// A set of cells in one bit an entry, indexed by the cells' block hash: a cell outside it
 // may seem to be in it, one inside always is.
 template <int N>
 class CellSet {
   public:
-    explicit CellSet(const std::vector<Cell<N>>& cells)
-        : m_mask(EntriesFor(cells.size()) - 1), m_bits(EntriesFor(cells.size()) / 64, 0) {
-        for (const Cell<N>& cell : cells) {
-            const size_t entry = BlockHash<N>(cell) & m_mask;
-            m_bits[entry / 64] |= std::uint64_t{1} << (entry % 64);
-        }
-    }
-    bool Has(const Cell<N>& cell) const {
-        const size_t entry = BlockHash<N>(cell) & m_mask;
-        return (m_bits[entry / 64] >> (entry % 64) & 1) != 0;
+    // Room for about `cells` cells.
+    explicit CellSet(size_t cells)
+        : m_mask(EntriesFor(cells) - 1), m_bits(EntriesFor(cells) / 64, 0) {}
+    explicit CellSet(const std::vector<Cell<N>>& cells) : CellSet(cells.size()) {
+        for (const Cell<N>& cell : cells) Insert(cell);
     }
 
+    void Insert(const Cell<N>& cell) {
+        const size_t entry = Entry(cell);
+        m_bits[entry / 64] |= std::uint64_t{1} << (entry % 64);
+    }
+    bool Has(const Cell<N>& cell) const {
+        const size_t entry = Entry(cell);
+        return (m_bits[entry / 64] >> (entry % 64) & 1) != 0;
+    }
+    // Asks for the cell's entry ahead of its use.
+    void Prefetch(const Cell<N>& cell) const { __builtin_prefetch(&m_bits[Entry(cell) / 64]); }
+
   private:
+    size_t Entry(const Cell<N>& cell) const { return BlockHash<N>(cell) & m_mask; }
+
     size_t m_mask;
     std::vector<std::uint64_t> m_bits;
 };
@@ -251,13 +233,8 @@ class LaterNeighbourSearch {
     bool Search(std::vector<bool>& closer) {
         closer.assign(m_count, false);
         if (!TakeRuns(closer)) return false;
-        RunCounts<N> counts(m_runs.size());
-        for (size_t r = 0; r < m_runs.size(); ++r) {
-            if (r + kRunsAhead < m_runs.size()) counts.Prefetch(m_runs[r + kRunsAhead].cell);
-            counts.Add(m_runs[r].cell);
-        }
         std::vector<Cell<N>> needed;
-        const std::vector<std::uint32_t> held = HeldOver(closer, counts, needed);
+        const std::vector<std::uint32_t> held = HeldOver(closer, needed);
         if (held.empty()) return true;
         SortRunsLookedInto(CellSet<N>(needed));
         for (std::uint32_t i : held) {
@@ -290,8 +267,7 @@ class LaterNeighbourSearch {
     bool TakeRuns(std::vector<bool>& closer) {
         // Room for a run a point: memory that no run takes is never touched.
         m_runs.reserve(m_count);
-        // Twice the bound the narrowest cells are sized for, so that those never fail.
-        const double largest = 2.0 * m_grid.Width() / kLeastCellShare;
+        const double largest = kMostCellsFromOrigin * m_grid.Width();
         for (size_t i = 0; i < m_count; ++i) {
             const Coords<N> coords = CoordsOf(m_points[i]);
             if (!IsFinite<N>(coords)) continue;
@@ -321,29 +297,31 @@ class LaterNeighbourSearch {
     }
 
     // The points that found no closer point in their run and that may find one in another:
-    // those of a cell that may hold other runs, and those near a side of a cell that may hold
-    // any. The cells they look into go to `needed`.
-    std::vector<std::uint32_t> HeldOver(const std::vector<bool>& closer, const RunCounts<N>& counts,
+    // those of a cell that may hold later runs, and those near a side of a cell that may hold
+    // any. Walking the runs from the back, the set holds the cells of the later runs. The
+    // cells the points look into go to `needed`.
+    std::vector<std::uint32_t> HeldOver(const std::vector<bool>& closer,
                                         std::vector<Cell<N>>& needed) {
         std::vector<std::uint32_t> held;
-        size_t nextNear = 0;
-        for (size_t r = 0; r < m_runs.size(); ++r) {
-            if (r + kRunsAhead < m_runs.size()) counts.Prefetch(m_runs[r + kRunsAhead].cell);
+        CellSet<N> later(m_runs.size());
+        size_t nearBefore = m_nearSide.size();
+        for (size_t r = m_runs.size(); r-- > 0;) {
+            if (r >= kRunsAhead) later.Prefetch(m_runs[r - kRunsAhead].cell);
             const Run<N>& run = m_runs[r];
-            const bool shared = counts.HoldsMore(run.cell);
+            const bool shared = later.Has(run.cell);
             if (shared) {
                 needed.push_back(run.cell);
                 for (size_t i = run.first; i < run.end; ++i)
                     if (!closer[i]) held.push_back(static_cast<std::uint32_t>(i));
             }
             // The points near a side were noted in the order of the runs.
-            for (; nextNear < m_nearSide.size() && m_nearSide[nextNear] < run.end; ++nextNear) {
-                const std::uint32_t i = m_nearSide[nextNear];
+            for (; nearBefore > 0 && m_nearSide[nearBefore - 1] >= run.first; --nearBefore) {
+                const std::uint32_t i = m_nearSide[nearBefore - 1];
                 std::array<int, N> low{}, high{};
                 m_grid.NearSides(CoordsOf(m_points[i]), run.cell, m_tol, low, high);
                 bool looks = false;
                 AnyNeighbour<N>(run.cell, low, high, [&](const Cell<N>& near) {
-                    if (counts.Holds(near)) {
+                    if (later.Has(near)) {
                         needed.push_back(near);
                         looks = true;
                     }
@@ -354,6 +332,7 @@ class LaterNeighbourSearch {
                     held.push_back(i);
                 }
             }
+            later.Insert(run.cell);
         }
         return held;
     }
