@@ -21,6 +21,8 @@ constexpr double kMostCellsFromOrigin = 1.5e9;
 // Cells are at least this many tolerances wide: a point has to look into a neighbouring cell
 // only when it lies within the tolerance of that side, which few do.
 constexpr double kTolerancesPerCell = 8.0;
+// Cells are never narrower than this, so that the inverse of the width stays finite.
+constexpr double kLeastCellWidth = 1e-300;
 // Slack of the test for lying near a side of the cell, against the rounding of the cell
 // index, relative to the coordinate.
 constexpr double kSideSlack = 1e-12;
@@ -377,8 +379,7 @@ std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) 
     if (count <= kMostPairwise) {
         for (size_t i = 0; i < count; ++i) {
             for (size_t j = i + 1; j < count && !closer[i]; ++j)
-                closer[i] = IsFinite<N>(CoordsOf(points[i])) && IsFinite<N>(CoordsOf(points[j])) &&
-                            Closer<N>(points[i], points[j], tol);
+                closer[i] = Closer<N>(points[i], points[j], tol);
         }
         return closer;
     }
@@ -386,8 +387,9 @@ std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) 
     // Cells sized to the steps fit most lists; a crowded list, or one whose coordinates are
     // too large for cells that narrow, takes cells as narrow as tolerance and coordinates
     // allow.
+    const double least = std::max(kTolerancesPerCell * tol, kLeastCellWidth);
     const double typical = kStepsPerCell * TypicalStep<N>(points, count);
-    if (typical > kTolerancesPerCell * tol &&
+    if (typical > least &&
         LaterNeighbourSearch<N, Point>(points, count, tol, typical, kMostComparedPerPoint * count)
             .Search(closer))
         return closer;
@@ -397,7 +399,7 @@ std::vector<bool> HasCloserLater(const Point* points, size_t count, double tol) 
         if (!IsFinite<N>(coords)) continue;
         for (double c : coords) largest = std::max(largest, std::abs(c));
     }
-    const double narrowest = std::max(kTolerancesPerCell * tol, largest * kLeastCellShare);
+    const double narrowest = std::max(least, largest * kLeastCellShare);
     LaterNeighbourSearch<N, Point>(points, count, tol, narrowest,
                                    std::numeric_limits<size_t>::max())
         .Search(closer);

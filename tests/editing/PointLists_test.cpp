@@ -131,6 +131,30 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalk) {
     }
 }
 
+// Tolerances at the ends of the doubles, on lists long enough for the cells: cells of a
+// tolerance's width would have no finite inverse, cells as wide as an infinite one no finite
+// sides.
+TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkAtExtremeTolerances) {
+    const double inf = std::numeric_limits<double>::infinity();
+    // Points of the smallest doubles only, and the same among points of a drawing's size.
+    AcGePoint2dArray tiny, mixed;
+    for (int i = 0; i < 40; ++i) {
+        const AcGePoint2d point(i % 3 == 0 ? 0.0 : 1e-310 * i, i % 5 == 0 ? 5e-324 : 0.0);
+        tiny.append(point);
+        mixed.append(point);
+        if (i % 4 == 0) mixed.append(AcGePoint2d(5.0 * i, -2.0 * i));
+        if (i % 9 == 0) mixed.append(AcGePoint2d(inf, 1.0));
+    }
+    for (const AcGePoint2dArray& points : {tiny, mixed}) {
+        for (double tol : {5e-324, 1e-315, 1e-300, 1e300, inf}) {
+            AcGePoint2dArray thinned = points;
+            VqFun::ent::MoveSamePoints(thinned, tol);
+            EXPECT_EQ(Coords(thinned), Coords(ReferenceMoveSamePoints(points, tol)))
+                << "tol " << tol;
+        }
+    }
+}
+
 // Long lines of points as an outline's approximation gives them, at drawing and at site
 // scale: steps of a few millimetres, each joint given twice, now and then a point a little
 // less or more than the tolerance from an earlier one, and a line that comes back to points
