@@ -24,7 +24,7 @@ constexpr double kTolerancesPerCell = 8.0;
 // Cells are never narrower than this, so that the inverse of the width stays finite.
 constexpr double kLeastCellWidth = 1e-300;
 // Slack of the test for lying near a side of the cell, against the rounding of the cell
-// index, relative to the coordinate.
+// index, relative to the cell's coordinates.
 constexpr double kSideSlack = 1e-12;
 // The steps between consecutive points sampled to size the cells: runs of steps spread
 // over the list.
@@ -79,6 +79,39 @@ bool IsFinite(const Coords<N>& coords) {
     return std::all_of(coords.begin(), coords.end(), [](double c) { return std::isfinite(c); });
 }
 
+// The sides of a cell, and how near a point must lie to one to look across it: the
+// tolerance, and a slack against the rounding of the cell index relative to the cell's
+// coordinates.
+template <int N>
+struct CellSides {
+    Coords<N> low;
+    Coords<N> reach;
+    double width;
+
+    // The sides of the cell that a point of it lies within reach of: on each axis -1 (the
+    // low side), 1 (the high one) or 0 in `lowSide` and `highSide`; true when there is any.
+    bool Near(const Coords<N>& coords, std::array<int, N>& lowSide,
+              std::array<int, N>& highSide) const {
+        bool near = false;
+        for (int k = 0; k < N; ++k) {
+            const double fromLow = coords[k] - low[k];
+            lowSide[k] = fromLow < reach[k] ? -1 : 0;
+            highSide[k] = width - fromLow < reach[k] ? 1 : 0;
+            near = near || lowSide[k] != 0 || highSide[k] != 0;
+        }
+        return near;
+    }
+    // Whether a point of the cell lies within reach of any side: what Near tells, sooner.
+    bool AnyNear(const Coords<N>& coords) const {
+        bool near = false;
+        for (int k = 0; k < N; ++k) {
+            const double fromMiddle = std::abs(coords[k] - low[k] - 0.5 * width);
+            near = near || !(fromMiddle <= 0.5 * width - reach[k]);
+        }
+        return near;
+    }
+};
+
 // A grid of cells, each point in the cell of its coordinates' floors in cell widths.
 template <int N>
 class Grid {
@@ -88,7 +121,7 @@ class Grid {
     double Width() const { return m_width; }
     // The floor of each coordinate in cell widths, for coordinates at most
     // kMostCellsFromOrigin cells from the origin. Any rounding of the quotient is met by the
-    // slack of NearSides.
+    // slack of the cell's sides.
     Cell<N> CellOf(const Coords<N>& coords) const {
         Cell<N> cell;
         for (int k = 0; k < N; ++k) {
@@ -98,19 +131,17 @@ class Grid {
         }
         return cell;
     }
-    // The sides of the cell that the point lies within `tol` of: on each axis -1 (the low
-    // side), 1 (the high one) or 0 in `low` and `high`; true when there is any.
-    bool NearSides(const Coords<N>& coords, const Cell<N>& cell, double tol,
-                   std::array<int, N>& low, std::array<int, N>& high) const {
-        bool near = false;
+    // The sides of the cell: how near to each a point of the cell must lie to look across.
+    CellSides<N> SidesOf(const Cell<N>& cell, double tol) const {
+        CellSides<N> sides;
+        sides.width = m_width;
         for (int k = 0; k < N; ++k) {
-            const double reach = tol + kSideSlack * (std::abs(coords[k]) + m_width);
-            const double fromLow = coords[k] - static_cast<double>(cell[k]) * m_width;
-            low[k] = fromLow < reach ? -1 : 0;
-            high[k] = m_width - fromLow < reach ? 1 : 0;
-            near = near || low[k] != 0 || high[k] != 0;
+            sides.low[k] = static_cast<double>(cell[k]) * m_width;
+            const double farthest =
+                std::max(std::abs(sides.low[k]), std::abs(sides.low[k] + m_width));
+            sides.reach[k] = tol + kSideSlack * (farthest + m_width);
         }
-        return near;
+        return sides;
     }
 
   private:
@@ -179,12 +210,17 @@ class CellSet {
     explicit CellSet(size_t cells)
         : m_mask(EntriesFor(cells) - 1), m_bits(EntriesFor(cells) / 64, 0) {}
     explicit CellSet(const std::vector<Cell<N>>& cells) : CellSet(cells.size()) {
-        for (const Cell<N>& cell : cells) Insert(cell);
+        for (const Cell<N>& cell : cells) Add(cell);
     }
 
-    void Insert(const Cell<N>& cell) {
+    // Inserts the cell; whether it seemed to be in the set before.
+    bool Add(const Cell<N>& cell) {
         const size_t entry = Entry(cell);
-        m_bits[entry / 64] |= std::uint64_t{1} << (entry % 64);
+        std::uint64_t& word = m_bits[entry / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+        const bool had = (word & bit) != 0;
+        word |= bit;
+        return had;
     }
     bool Has(const Cell<N>& cell) const {
         const size_t entry = Entry(cell);
@@ -244,7 +280,7 @@ class LaterNeighbourSearch {
             const Cell<N> cell = m_grid.CellOf(coords);
             std::array<int, N> low{}, high{};
             closer[i] = CloserInCell(i, cell) ||
-                        (m_grid.NearSides(coords, cell, m_tol, low, high) &&
+                        (m_grid.SidesOf(cell, m_tol).Near(coords, low, high) &&
                          AnyNeighbour<N>(cell, low, high, [&](const Cell<N>& near) {
                              return CloserInCell(i, near);
                          }));
@@ -256,10 +292,15 @@ class LaterNeighbourSearch {
   private:
     // Whether a point of [from, end) lies closer than the tolerance to point i.
     bool CloserAmong(size_t i, size_t from, size_t end) {
+        const Point& point = m_points[i];
+        const double tol = m_tol;
         for (size_t j = from; j < end; ++j) {
-            ++m_compared;
-            if (Closer<N>(m_points[i], m_points[j], m_tol)) return true;
+            if (Closer<N>(point, m_points[j], tol)) {
+                m_compared += j + 1 - from;
+                return true;
+            }
         }
+        m_compared += end - from;
         return false;
     }
 
@@ -272,9 +313,12 @@ class LaterNeighbourSearch {
         const double largest = kMostCellsFromOrigin * m_grid.Width();
         for (size_t i = 0; i < m_count; ++i) {
             const Coords<N> coords = CoordsOf(m_points[i]);
-            if (!IsFinite<N>(coords)) continue;
-            for (double c : coords)
-                if (std::abs(c) > largest) return false;
+            bool within = true;
+            for (double c : coords) within = within && std::abs(c) <= largest;
+            if (!within) {
+                if (IsFinite<N>(coords)) return false;
+                continue;
+            }
             const Cell<N> cell = m_grid.CellOf(coords);
             if (!m_runs.empty() && m_runs.back().end == i &&
                 SameCell<N>(m_runs.back().cell, cell)) {
@@ -288,11 +332,11 @@ class LaterNeighbourSearch {
         return m_runs.empty() || CompareWithinRun(m_runs.back(), closer);
     }
     bool CompareWithinRun(const Run<N>& run, std::vector<bool>& closer) {
+        const CellSides<N> sides = m_grid.SidesOf(run.cell, m_tol);
         for (size_t i = run.first; i < run.end; ++i) {
-            std::array<int, N> low{}, high{};
             if (CloserAmong(i, i + 1, run.end))
                 closer[i] = true;
-            else if (m_grid.NearSides(CoordsOf(m_points[i]), run.cell, m_tol, low, high))
+            else if (sides.AnyNear(CoordsOf(m_points[i])))
                 m_nearSide.push_back(static_cast<std::uint32_t>(i));
         }
         return m_compared <= m_mostCompared;
@@ -310,7 +354,7 @@ class LaterNeighbourSearch {
         for (size_t r = m_runs.size(); r-- > 0;) {
             if (r >= kRunsAhead) later.Prefetch(m_runs[r - kRunsAhead].cell);
             const Run<N>& run = m_runs[r];
-            const bool shared = later.Has(run.cell);
+            const bool shared = later.Add(run.cell);
             if (shared) {
                 needed.push_back(run.cell);
                 for (size_t i = run.first; i < run.end; ++i)
@@ -320,7 +364,7 @@ class LaterNeighbourSearch {
             for (; nearBefore > 0 && m_nearSide[nearBefore - 1] >= run.first; --nearBefore) {
                 const std::uint32_t i = m_nearSide[nearBefore - 1];
                 std::array<int, N> low{}, high{};
-                m_grid.NearSides(CoordsOf(m_points[i]), run.cell, m_tol, low, high);
+                m_grid.SidesOf(run.cell, m_tol).Near(CoordsOf(m_points[i]), low, high);
                 bool looks = false;
                 AnyNeighbour<N>(run.cell, low, high, [&](const Cell<N>& near) {
                     if (later.Has(near)) {
@@ -334,7 +378,6 @@ class LaterNeighbourSearch {
                     held.push_back(i);
                 }
             }
-            later.Insert(run.cell);
         }
         return held;
     }

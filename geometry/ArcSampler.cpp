@@ -13,6 +13,12 @@ constexpr int kStepsPerFreshTurn = 16;
 
 bool IsFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// Whether the host gives the arc a circle: else it is a point at its start.
+bool HasCircle(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) {
+    return IsFinite(start) && IsFinite(end) && std::isfinite(bulge) && bulge != 0.0 &&
+           start.distanceTo(end) > AcGeContext::gTol.equalPoint();
+}
+
 }  // namespace
 
 void ArcSampler::SetTurn(double bulge) {
@@ -24,18 +30,21 @@ void ArcSampler::SetTurn(double bulge) {
     m_sin = std::sin(m_step);
 }
 
-void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, ArcEnd last,
-                        AcGePoint2dArray& points) {
+bool ArcSampler::EndsExactly(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) const {
+    return m_samples >= 2 && HasCircle(start, end, bulge);
+}
+
+void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge,
+                        ArcEnd first, ArcEnd last, AcGePoint2dArray& points) {
     if (m_samples <= 0) return;
-    const double chord = start.distanceTo(end);
-    if (!IsFinite(start) || !IsFinite(end) || !std::isfinite(bulge) || bulge == 0.0 ||
-        !(chord > AcGeContext::gTol.equalPoint())) {
+    if (!HasCircle(start, end, bulge)) {
         AcGePoint2dArray along;
         AcGeCircArc2d(start, end, bulge).getSamplePoints(m_samples, along);
-        points.append(along);
+        for (int k = first == ArcEnd::kLeftOut ? 1 : 0; k < along.length(); ++k)
+            points.append(along[k]);
         return;
     }
-    points.append(start);
+    if (first == ArcEnd::kAppended) points.append(start);
     if (m_samples == 1) return;
     SetTurn(bulge);
     // The centre lies on the chord's perpendicular bisector, (1 − b²) / 2b half-chords to the
@@ -44,7 +53,8 @@ void ArcSampler::Append(const AcGePoint2d& start, const AcGePoint2d& end, double
     const double toCentre = (1.0 - bulge * bulge) / (4.0 * bulge);
     const double cx = start.x + dx * 0.5 - dy * toCentre;
     const double cy = start.y + dy * 0.5 + dx * toCentre;
-    const double radius = 0.5 * chord * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
+    const double radius =
+        0.5 * start.distanceTo(end) * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
     double rx = start.x - cx, ry = start.y - cy;
     double startAngle = 0.0;
     if (m_samples - 1 > kStepsPerFreshTurn) startAngle = std::atan2(ry, rx);

@@ -9,20 +9,25 @@
 
 namespace vqgeo {
 
-// Whether an arc's last point, its end, is appended with the others, or left to the point
-// that follows, which is the end itself.
-enum class ArcEnd { kAppended, kLeftToNext };
+// Whether a point at an end of an arc is appended with the others, or left out because the
+// point beside it in the list is that same point.
+enum class ArcEnd { kAppended, kLeftOut };
 
 class ArcSampler {
   public:
     // `samples` points per arc, its two ends included.
     explicit ArcSampler(int samples) : m_samples(samples) {}
 
-    // Appends the points of the arc from `start` to `end` with the (nonzero) bulge: the first
-    // is `start` and the last `end` exactly, unless left to the next point. An arc too short
-    // for the host to give it a circle has all its points from the host.
-    void Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, ArcEnd last,
-                AcGePoint2dArray& points);
+    // Whether the arc's points run from `start` to `end` exactly: true unless the host gives
+    // the arc no circle (its chord too short, a number not finite) or it has fewer than two
+    // points.
+    bool EndsExactly(const AcGePoint2d& start, const AcGePoint2d& end, double bulge) const;
+
+    // Appends the points of the arc from `start` to `end` with the (nonzero) bulge. When the
+    // host gives the arc a circle they run from `start` to `end` exactly, and either end may
+    // be left out; else they are the host's, all at `start`, and only the first may be.
+    void Append(const AcGePoint2d& start, const AcGePoint2d& end, double bulge, ArcEnd first,
+                ArcEnd last, AcGePoint2dArray& points);
 
   private:
     // The turn from one point to the next of arcs of `bulge`, kept for the next arc: the

@@ -34,20 +34,28 @@ int CVQGeoOpr::GetNearVertex(const AcDbPolyline& pl, AcGePoint2dArray& pts, int 
     const size_t most = static_cast<size_t>(before) + segments - arcs + arcs * along + 1;
     pts.setPhysicalLength(static_cast<int>(std::min<size_t>(most, INT_MAX)));
     vqgeo::ArcSampler sampler(samples);
+    const auto pointOf = [](const AcDbPolyline::Vertex& v) { return AcGePoint2d(v.x, v.y); };
+    // A point that the next one repeats exactly would go as a near duplicate: it is left
+    // out. So is an arc's end, which the next segment starts with, and the first vertex when
+    // a closing arc ends the list with it.
+    const AcDbPolyline::Vertex& closing = vertices.back();
+    const bool firstRepeated =
+        pl.isClosed() && !IsStraight(closing.bulge) &&
+        sampler.EndsExactly(pointOf(closing), pointOf(vertices[0]), closing.bulge);
     for (size_t i = 0; i < segments; ++i) {
         const AcDbPolyline::Vertex& from = vertices[i];
         const AcDbPolyline::Vertex& to = vertices[i + 1 == vertices.size() ? 0 : i + 1];
+        const bool leaveStart = i == 0 && firstRepeated;
         if (IsStraight(from.bulge)) {
-            pts.append(AcGePoint2d(from.x, from.y));
-        } else {
-            // The point after an arc is its end vertex, unless the arc closes the polyline: an
-            // exact copy just before it would go as a near duplicate.
-            const bool followed = i + 1 < segments || !pl.isClosed();
-            sampler.Append(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), from.bulge,
-                           followed ? vqgeo::ArcEnd::kLeftToNext : vqgeo::ArcEnd::kAppended, pts);
+            if (!leaveStart) pts.append(pointOf(from));
+            continue;
         }
+        const bool followed = i + 1 < segments || !pl.isClosed();
+        sampler.Append(pointOf(from), pointOf(to), from.bulge,
+                       leaveStart ? vqgeo::ArcEnd::kLeftOut : vqgeo::ArcEnd::kAppended,
+                       followed ? vqgeo::ArcEnd::kLeftOut : vqgeo::ArcEnd::kAppended, pts);
     }
-    if (!pl.isClosed()) pts.append(AcGePoint2d(vertices.back().x, vertices.back().y));
+    if (!pl.isClosed()) pts.append(pointOf(vertices.back()));
     VqFun::ent::RemoveIfCloserLater(pts, VqFun::geo::kSamePointTol, before);
     return 1;
 }
