@@ -26,10 +26,10 @@ constexpr double kLeastCellWidth = 1e-300;
 // Slack of the test for lying near a side of the cell, against the rounding of the cell
 // index, relative to the cell's coordinates.
 constexpr double kSideSlack = 1e-12;
-// The steps between consecutive points sampled to size the cells: runs of steps spread
+// The steps between consecutive points sampled to size the cells: stretches of steps spread
 // over the list.
-constexpr int kSampledRuns = 8;
-constexpr size_t kStepsPerRun = 32;
+constexpr int kSampledStretches = 8;
+constexpr size_t kStepsPerStretch = 32;
 // Cells this many typical steps wide hold a few points each; once the points compared pass
 // kMostComparedPerPoint per point the list is crowded, and cells as narrow as the tolerance
 // allows are taken instead.
@@ -236,15 +236,15 @@ class CellSet {
     std::vector<std::uint64_t> m_bits;
 };
 
-// The middle step between consecutive finite points, of runs of steps taken along the list:
-// runs rather than single steps, so that a list that repeats a pattern of steps (an arc's
-// points, then a line's) shows all of its steps.
+// The middle step between consecutive finite points, of stretches of steps taken along the
+// list: stretches rather than single steps, so that a list that repeats a pattern of steps
+// (an arc's points, then a line's) shows all of its steps.
 template <int N, class Point>
 double TypicalStep(const Point* points, size_t count) {
     std::vector<double> steps;
-    for (int run = 0; run < kSampledRuns; ++run) {
-        const size_t from = 1 + count * static_cast<size_t>(run) / kSampledRuns;
-        for (size_t i = from; i < std::min(count, from + kStepsPerRun); ++i) {
+    for (int stretch = 0; stretch < kSampledStretches; ++stretch) {
+        const size_t from = 1 + count * static_cast<size_t>(stretch) / kSampledStretches;
+        for (size_t i = from; i < std::min(count, from + kStepsPerStretch); ++i) {
             if (IsFinite<N>(CoordsOf(points[i - 1])) && IsFinite<N>(CoordsOf(points[i])))
                 steps.push_back(points[i - 1].distanceTo(points[i]));
         }

@@ -1,8 +1,11 @@
 #pragma once
 // Removal of the points of a list that have a later point of the list closer than a
-// tolerance. A grid of cells about as wide as the steps between the points (a few tolerances
-// at least when points crowd), held in one flat table, keeps the look-up linear for points
-// spread wider than the tolerance; the answer is the same as comparing every pair.
+// tolerance. The points fall into cells of a grid about as wide as the steps between them (a
+// few tolerances at least when points crowd); consecutive points of one cell, a run, are
+// compared with one another, and only the few points whose cell holds a later run, or that
+// lie near a side of their cell, are compared with other runs. That keeps the work linear
+// for points spread wider than the tolerance; the answer is the same as comparing every
+// pair.
 
 #include "host/ge/AcGeArrays.h"
 
