@@ -1,5 +1,6 @@
-// The gear with arcs (bench/Gear.h) approximated by points, every arc by 10 sample points:
-// CVQGeoOpr::GetNearVertex, with its cost per point produced.
+// The gears (bench/Gear.h) approximated by points, every arc by 10 sample points:
+// CVQGeoOpr::GetNearVertex, with its cost per point produced. Arguments: vertex count, then 1
+// for the gear with arcs.
 
 #include <benchmark/benchmark.h>
 

@@ -11,24 +11,13 @@ namespace VqFun {
 namespace ent {
 namespace {
 
-template <class Point, class Drop>
-void RemoveWhere(AcArray<Point>& points, Drop drop) {
-    AcArray<Point> kept(points.length());
-    for (int i = 0; i < points.length(); ++i) {
-        if (!drop(i)) kept.append(points[i]);
-    }
-    points = std::move(kept);
-}
-
 template <class Point>
 void RemoveNear(AcArray<Point>& points, const Point& point, double tol) {
-    RemoveWhere(points, [&](int i) { return points[i].distanceTo(point) < tol; });
-}
-
-template <class Point>
-void RemoveAllButLastOfClusters(AcArray<Point>& points, double tol) {
-    const std::vector<bool> closerLater = HasCloserLaterPoint(points, tol);
-    RemoveWhere(points, [&](int i) { return closerLater[static_cast<size_t>(i)]; });
+    AcArray<Point> kept(points.length());
+    for (const Point& p : points) {
+        if (!(p.distanceTo(point) < tol)) kept.append(p);
+    }
+    points = std::move(kept);
 }
 
 }  // namespace
@@ -41,13 +30,9 @@ void RemovePoint(AcGePoint2dArray& points, const AcGePoint2d& point, double tol)
     RemoveNear(points, point, tol);
 }
 
-void MoveSamePoints(AcGePoint2dArray& points, double tol) {
-    RemoveAllButLastOfClusters(points, tol);
-}
+void MoveSamePoints(AcGePoint2dArray& points, double tol) { RemoveIfCloserLater(points, tol); }
 
-void MoveSamePoints(AcGePoint3dArray& points, double tol) {
-    RemoveAllButLastOfClusters(points, tol);
-}
+void MoveSamePoints(AcGePoint3dArray& points, double tol) { RemoveIfCloserLater(points, tol); }
 
 int FindPoint(const AcGePoint3dArray& points, const AcGePoint3d& point, double tol) {
     for (int i = 0; i < points.length(); ++i) {

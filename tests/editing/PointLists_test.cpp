@@ -131,6 +131,30 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalk) {
     }
 }
 
+// Tolerances at the ends of the doubles, on lists long enough for the cells: cells of a
+// tolerance's width would have no finite inverse, cells as wide as an infinite one no finite
+// sides.
+TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkAtExtremeTolerances) {
+    const double inf = std::numeric_limits<double>::infinity();
+    // Points of the smallest doubles only, and the same among points of a drawing's size.
+    AcGePoint2dArray tiny, mixed;
+    for (int i = 0; i < 40; ++i) {
+        const AcGePoint2d point(i % 3 == 0 ? 0.0 : 1e-310 * i, i % 5 == 0 ? 5e-324 : 0.0);
+        tiny.append(point);
+        mixed.append(point);
+        if (i % 4 == 0) mixed.append(AcGePoint2d(5.0 * i, -2.0 * i));
+        if (i % 9 == 0) mixed.append(AcGePoint2d(inf, 1.0));
+    }
+    for (const AcGePoint2dArray& points : {tiny, mixed}) {
+        for (double tol : {5e-324, 1e-315, 1e-300, 1e300, inf}) {
+            AcGePoint2dArray thinned = points;
+            VqFun::ent::MoveSamePoints(thinned, tol);
+            EXPECT_EQ(Coords(thinned), Coords(ReferenceMoveSamePoints(points, tol)))
+                << "tol " << tol;
+        }
+    }
+}
+
 // Long lines of points as an outline's approximation gives them, at drawing and at site
 // scale: steps of a few millimetres, each joint given twice, now and then a point a little
 // less or more than the tolerance from an earlier one, and a line that comes back to points
@@ -183,6 +207,49 @@ TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkWhenPointsCrowd) {
         AcGePoint2dArray thinned = points;
         VqFun::ent::MoveSamePoints(thinned, tol);
         EXPECT_EQ(Coords(thinned), Coords(ReferenceMoveSamePoints(points, tol)))
+            << "round " << round;
+    }
+}
+
+// Points of a lattice walked twice, row by row, at a step that makes the cells a whole
+// number of steps wide: every fourth row and column of points lies on the sides of cells,
+// each cell holds two runs of points, and the points moved a little less or more than the
+// tolerance off a lattice point, across the lattice's lines, fall into the neighbouring
+// cells. In the plane and in space, off the origin on the negative side too.
+TEST_F(PointListsTest, MoveSamePointsAgreesWithThePairwiseWalkOnCellSides) {
+    std::mt19937 random(5813);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kSide = 24;
+    constexpr double kStep = 3.0;
+    for (int round = 0; round < 4; ++round) {
+        const double tol = round % 2 == 0 ? 1e-6 : 1e-3;
+        const double origin = round < 2 ? 0.0 : -4.5e4;
+        AcGePoint3dArray space;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 0; row < kSide; ++row) {
+                for (int k = 0; k < kSide; ++k) {
+                    const int column = row % 2 == 0 ? k : kSide - 1 - k;
+                    const AcGePoint3d at(origin + kStep * column, origin + kStep * row,
+                                         kStep * pass);
+                    space.append(at);
+                    if (random() % 5 != 0) continue;
+                    // Off the lattice point towards a corner of the cells around it.
+                    const double reach = tol * (random() % 2 == 0 ? 0.4 : 0.8);
+                    const double sx = random() % 2 == 0 ? -1.0 : 1.0;
+                    const double sy = random() % 2 == 0 ? -1.0 : 1.0;
+                    space.append(at + AcGeVector3d(sx * reach, sy * reach, reach * unit(random)));
+                }
+            }
+        }
+        AcGePoint2dArray flat;
+        for (const AcGePoint3d& p : space) flat.append(AcGePoint2d(p.x, p.y));
+        AcGePoint2dArray thinnedFlat = flat;
+        VqFun::ent::MoveSamePoints(thinnedFlat, tol);
+        EXPECT_EQ(Coords(thinnedFlat), Coords(ReferenceMoveSamePoints(flat, tol)))
+            << "round " << round;
+        AcGePoint3dArray thinnedSpace = space;
+        VqFun::ent::MoveSamePoints(thinnedSpace, tol);
+        EXPECT_EQ(Coords(thinnedSpace), Coords(ReferenceMoveSamePoints(space, tol)))
             << "round " << round;
     }
 }
