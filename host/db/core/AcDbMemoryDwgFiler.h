@@ -43,11 +43,16 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     bool keepsExtendedDataHandle(const AcDbHandle& handle) const {
         return !m_handleCheck || m_handleCheck(handle);
     }
+    // The layout version of the objects in the stream (set by a reader of an older file).
+    std::uint32_t streamVersion() const override { return m_streamVersion; }
+    void setStreamVersion(std::uint32_t version) { m_streamVersion = version; }
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
     std::size_t position() const { return m_position; }
     // Reading goes on from this offset (bytes before it are not items: a file's header).
-    void seek(std::size_t position) { m_position = position < m_bytes.size() ? position : m_bytes.size(); }
+    void seek(std::size_t position) {
+        m_position = position < m_bytes.size() ? position : m_bytes.size();
+    }
     std::size_t failurePosition() const { return m_failurePosition; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -123,4 +128,5 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     AcDbDatabase* m_target;
     IdTranslation m_translate;
     HandleCheck m_handleCheck;
+    std::uint32_t m_streamVersion = vqdb::kCurrentStreamVersion;
 };

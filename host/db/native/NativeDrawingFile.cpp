@@ -233,6 +233,7 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
     }
     m_filer.setBytes(std::move(bytes));
     m_filer.seek(kHeaderSize);
+    m_filer.setStreamVersion(version);
 
     Settings settings;
     ReadSettings(m_filer, settings);
