@@ -18,10 +18,10 @@
 
 namespace vqdb {
 // Versions of the layout of filed objects (the native file format's version). Version 2
-// added the entity's lineweight, transparency, material and the common entity groups it
-// keeps as read.
+// added the entity's lineweight, transparency and material, the layer's lineweight, and
+// the groups of drawing files that entities and table records keep as read.
 constexpr std::uint32_t kFirstStreamVersion = 1;
-constexpr std::uint32_t kEntityPropertiesStreamVersion = 2;
+constexpr std::uint32_t kKeptGroupsStreamVersion = 2;
 constexpr std::uint32_t kCurrentStreamVersion = 2;
 }  // namespace vqdb
 

@@ -314,7 +314,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     std::uint32_t transparency = 0;
     AcDbObjectId material;
     std::unique_ptr<vqdb::GroupItems> kept;
-    if (filer->streamVersion() >= vqdb::kEntityPropertiesStreamVersion) {
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
         bool hasKept = false;
         filer->readInt16(&index);
         filer->readInt16(&weight);
