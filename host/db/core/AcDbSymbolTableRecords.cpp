@@ -188,9 +188,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     if (m_flags & kHidden) flags |= 128;
     if (dxfOutRecordHead(filer, L"AcDbLayerTableRecord", flags) != Acad::eOk)
         return filer->filerStatus();
-    std::int16_t index = m_color.isByColor() && m_indexBesideTrueColor != 0
-                             ? m_indexBesideTrueColor
-                             : m_color.colorIndex();
+    std::int16_t index = m_color.isByColor() && m_indexBesideTrueColor != 0 ? m_indexBesideTrueColor
+                                                                            : m_color.colorIndex();
     if (index <= 0 || index > 255) index = 7;
     filer->writeInt16(62, (m_flags & kOff) ? static_cast<std::int16_t>(-index) : index);
     if (m_color.isByColor())
