@@ -72,9 +72,8 @@ def add_kinds(doc, msp):
     edges = hatch.paths.add_edge_path()
     edges.add_line((0, 0), (2000, 0))
     edges.add_arc((2000, 1000), radius=1000, start_angle=-90, end_angle=90)
-    edges.add_ellipse((1000, 2000), major_axis=(1000, 0), ratio=0.5, start_angle=0,
-                      end_angle=180)
-    edges.add_line((0, 2000), (0, 0))
+    edges.add_line((2000, 2000), (0, 2000))
+    edges.add_arc((0, 1000), radius=1000, start_angle=90, end_angle=270)
     msp.add_aligned_dim(p1=(0, 0), p2=(3000, 4000), distance=500).render()
     msp.add_radius_dim(center=(0, 0), radius=500, angle=53.13).render()
     group = doc.groups.new("VQ_BAY")
