@@ -205,7 +205,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbLayerTableRecord") != Acad::eOk) return filer->filerStatus();
     m_lineWeight = AcDb::kLnWtByLwDefault;
     m_indexBesideTrueColor = 0;
-    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
+    const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
@@ -249,6 +249,10 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 return false;
         }
     });
+    // The nearest index is what would be written anyway.
+    if (!m_color.isByColor() || m_indexBesideTrueColor == m_color.colorIndex())
+        m_indexBesideTrueColor = 0;
+    return status;
 }
 
 // ---- Linetypes ---------------------------------------------------------------------------

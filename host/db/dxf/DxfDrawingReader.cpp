@@ -92,6 +92,7 @@ class DxfDrawingReader : private DxfObjectSource {
     void keep(std::unique_ptr<AcDbProxyObject>& kept, AcDbProxyObject::Role role,
               const DxfItem& item);
     void addKept(std::unique_ptr<AcDbProxyObject>& kept);
+    void keepUnits(const DxfItem& units);
     const wchar_t* classNameOf(const std::wstring& kind) const;
     bool finish();
 
@@ -270,6 +271,16 @@ const wchar_t* DxfDrawingReader::classNameOf(const std::wstring& kind) const {
     return named != m_classNames.end() ? named->second.c_str() : L"";
 }
 
+// The writer gives a drawing millimetres (4) unless it keeps other units as read.
+void DxfDrawingReader::keepUnits(const DxfItem& units) {
+    if (units.value.resval.rint == 4) return;
+    resbuf name{};
+    name.restype = 9;
+    name.resval.rstring = const_cast<wchar_t*>(L"$INSUNITS");
+    keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, DxfItem{name, units.line, 0});
+    keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, units);
+}
+
 bool DxfDrawingReader::readHeader() {
     std::wstring variable;
     DxfItem item;
@@ -281,6 +292,7 @@ bool DxfDrawingReader::readHeader() {
         if (item.value.restype == 9) variable = UpperName(item.value.resval.rstring);
         if (!variable.empty() && !IsWrittenHeaderVariable(variable))
             keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, item);
+        if (variable == L"$INSUNITS" && item.value.restype == 70) keepUnits(item);
         if (item.value.restype != 9) takeHeaderValue(variable, item);
         m_text.releaseItems();
     }

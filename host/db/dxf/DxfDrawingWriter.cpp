@@ -199,7 +199,7 @@ void DxfDrawingWriter::writeHeader(DxfTextWriter& out) {
     out.writeString(6, RecordName(m_database.celtype()));
     variable(L"$CELTSCALE");
     out.writeDouble(40, m_database.celtscale());
-    // The drawing's units as read; a drawing made here is in millimetres.
+    // Millimetres, unless the drawing keeps other units as read.
     if (!HoldsVariable(m_kept.header, L"$INSUNITS")) {
         variable(L"$INSUNITS");
         out.writeInt16(70, 4);

@@ -4,9 +4,9 @@ namespace vqdb {
 
 bool IsWrittenHeaderVariable(const std::wstring& upperName) {
     static const wchar_t* const kWritten[] = {
-        L"$ACADVER",  L"$DWGCODEPAGE", L"$INSBASE",  L"$EXTMIN",    L"$EXTMAX",
-        L"$TILEMODE", L"$CLAYER",      L"$CELTYPE",  L"$CELTSCALE", L"$UCSORG",
-        L"$UCSXDIR",  L"$UCSYDIR",     L"$HANDSEED",
+        L"$ACADVER",  L"$DWGCODEPAGE", L"$INSBASE", L"$EXTMIN",    L"$EXTMAX",
+        L"$TILEMODE", L"$CLAYER",      L"$CELTYPE", L"$CELTSCALE", L"$INSUNITS",
+        L"$UCSORG",   L"$UCSXDIR",     L"$UCSYDIR", L"$HANDSEED",
     };
     for (const wchar_t* name : kWritten) {
         if (upperName == name) return true;

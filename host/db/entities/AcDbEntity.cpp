@@ -449,7 +449,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
     if (filer->filerStatus() == Acad::eEndOfFile) filer->resetFilerStatus();
     m_color = color;
-    m_indexBesideTrueColor = trueColor ? index : kNearestIndex;
+    // The nearest index is what would be written anyway.
+    m_indexBesideTrueColor = trueColor && index != color.colorIndex() ? index : kNearestIndex;
     m_lineWeight = weight;
     m_transparency = transparency;
     m_material = material;
