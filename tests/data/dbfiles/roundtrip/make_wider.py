@@ -4,7 +4,7 @@ from this folder; the files it makes are committed beside it.
 
 Where make_roundtrip.py holds the kinds that matter to a floor drawing, these hold what
 other programs put on any entity and in the tables: lineweights, true colours without a
-colour index, transparency, materials, plot styles, hyperlinks; the kinds of a richer
+colour index, transparency, materials, hyperlinks; the kinds of a richer
 drawing (ellipses, construction lines, multilines, meshes, multileaders, wipeouts, images,
 3D faces, traces, regions and solids, edge-path pattern hatches, aligned and radius
 dimensions), groups, extended records, a layer with its own lineweight and true colour,
