@@ -83,7 +83,8 @@ class DxfDrawingReader : private DxfObjectSource {
     bool keepBlockEntity(AcDbProxyObject::Role role, const std::wstring& kind,
                          std::vector<DxfItem> items, AcDbObjectId blockId);
     bool readEntities();
-    bool readEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId);
+    bool readEntity(const std::wstring& kind, std::vector<DxfItem>& items, AcDbObjectId ownerId,
+                    bool asProxy = false);
     bool readFollowers(AcDbEntity& entity);
     bool readObjects();
     bool readObject(const std::wstring& kind, std::vector<DxfItem>& items);
@@ -553,10 +554,12 @@ bool DxfDrawingReader::readEntities() {
 }
 
 bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>& items,
-                                  AcDbObjectId ownerId) {
+                                  AcDbObjectId ownerId, bool asProxy) {
     // Kinds that no class reads (and entities of release 12 that no class reads in that
     // form) are kept as proxies; a POLYLINE is read by the class of its flags.
-    AcRxClass* entityClass = kind == L"POLYLINE" ? PolylineClassOf(items) : classFor(kind);
+    AcRxClass* entityClass = asProxy            ? nullptr
+                             : kind == L"POLYLINE" ? PolylineClassOf(items)
+                                                   : classFor(kind);
     const bool readable = entityClass != nullptr &&
                           entityClass->isDerivedFrom(AcDbEntity::desc()) &&
                           (HasMarkers(items) || AddRelease12Markers(kind, items));
@@ -579,6 +582,13 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     }
     DxfItemFiler filer(items, &m_scratch);
     status = entity->dxfIn(&filer);
+    // A form of its kind that the class cannot hold (a hatch boundary with elliptic or
+    // spline edges) is kept as a proxy instead.
+    if (status == Acad::eNotImplementedYet && !asProxy) {
+        entity->erase();
+        entity->close();
+        return readEntity(kind, items, ownerId, true);
+    }
     // The block the entity is read into owns it, whatever its owner group said.
     if (status == Acad::eOk) entity->setOwnerId(ownerId);
     const bool followersRead = status != Acad::eOk || readFollowers(*entity);

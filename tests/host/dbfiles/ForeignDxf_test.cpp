@@ -183,5 +183,31 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
 INSTANTIATE_TEST_SUITE_P(Files, LaterReleases,
                          ::testing::Values("r2000.dxf", "r2004_gbk.dxf", "r2018.dxf"));
 
+// A hatch whose boundary has elliptic and spline edges, which the hatch class cannot hold,
+// is kept as it was read (a proxy of its kind) rather than refusing the drawing; the hatch
+// of lines and arcs beside it is read by its class.
+TEST(ForeignDxf, HatchWithCurvedEdgesIsKeptAsRead) {
+    Read read = ReadSample("roundtrip/wider_r2018.dxf");
+    ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
+    EXPECT_EQ(ModelSpaceKinds(*read.db)["HATCH"], 2);
+    EXPECT_NE(FirstOfClass(*read.db, AcDbHatch::desc()), AcDbObjectId::kNull);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, read.db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    std::set<int> edgeTypes;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbProxyEntity* proxy = nullptr;
+        if (acdbOpenObject(proxy, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (CString(proxy->originalDxfName()) == L"HATCH") {
+            const vqdb::GroupItems& items = proxy->items();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items.code(i) == 72) edgeTypes.insert(items.value(i).resval.rint);
+            }
+        }
+        proxy->close();
+    }
+    space->close();
+    EXPECT_EQ(edgeTypes, (std::set<int>{3, 4}));  // the elliptic and the spline edge
+}
+
 }  // namespace
 }  // namespace filestest

@@ -74,6 +74,14 @@ def add_kinds(doc, msp):
     edges.add_arc((2000, 1000), radius=1000, start_angle=-90, end_angle=90)
     edges.add_line((2000, 2000), (0, 2000))
     edges.add_arc((0, 1000), radius=1000, start_angle=90, end_angle=270)
+    # A boundary of elliptic and spline edges too.
+    curved = msp.add_hatch(color=6)
+    curved.set_pattern_fill("ANSI31", scale=10.0)
+    edges = curved.paths.add_edge_path()
+    edges.add_ellipse((4000, 0), major_axis=(1000, 0), ratio=0.5, start_angle=0,
+                      end_angle=180)
+    edges.add_spline(control_points=[(3000, 0), (3500, -800), (4500, -800), (5000, 0)],
+                     degree=3)
     msp.add_aligned_dim(p1=(0, 0), p2=(3000, 4000), distance=500).render()
     msp.add_radius_dim(center=(0, 0), radius=500, angle=53.13).render()
     group = doc.groups.new("VQ_BAY")
