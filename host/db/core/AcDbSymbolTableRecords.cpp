@@ -443,7 +443,6 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
     filer->writeDouble(40, m_textSize);
     filer->writeDouble(41, m_xScale);
     filer->writeDouble(50, m_obliquing);
-    filer->writeInt16(71, 0);
     filer->writeDouble(42, m_textSize > 0.0 ? m_textSize : 2.5);
     filer->writeString(3, m_fileName);
     filer->writeString(4, m_bigFontFileName);
@@ -473,9 +472,8 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case 4:
                 m_bigFontFileName = TextOf(item);
                 return true;
-            // Written anew: the text generation flags (71) and the last height used (42).
+            // Written anew: the last height used.
             case 42:
-            case 71:
                 return true;
             default:
                 return false;

@@ -23,6 +23,7 @@ def add_tables(doc):
                    transparency=0.25)
     doc.linetypes.add("VQ_DASHED", pattern=[12.0, 8.0, -4.0], description="Dashed __ __")
     doc.styles.add("VQ_TEXT", font="simsun.ttc", dxfattribs={"width": 0.8, "oblique": 15,
+                                                             "generation_flags": 2,
                                                              "height": 2.5})
     doc.dimstyles.new("VQ_WIDE", dxfattribs={"dimtxt": 2.5, "dimexe": 1.25, "dimclrd": 3})
     doc.appids.add("VQ_APP")
