@@ -16,10 +16,23 @@
 #include "host/mfc/CString.h"
 #include "host/rx/AcRxObject.h"
 
+namespace vqdb {
+// Versions of the layout of filed objects (the native file format's version). Version 2
+// added the entity's lineweight, transparency and material, the layer's lineweight, and
+// the groups of drawing files that entities and table records keep as read.
+constexpr std::uint32_t kFirstStreamVersion = 1;
+constexpr std::uint32_t kKeptGroupsStreamVersion = 2;
+constexpr std::uint32_t kCurrentStreamVersion = 2;
+}  // namespace vqdb
+
 class AcDbDwgFiler : public AcRxObject {
   public:
     ACRX_DECLARE_MEMBERS(AcDbDwgFiler);
     ~AcDbDwgFiler() override = default;
+
+    // The layout version of the stream (the current one unless a reader of an older file
+    // says otherwise): objects whose fields grew read older streams by it.
+    virtual std::uint32_t streamVersion() const { return vqdb::kCurrentStreamVersion; }
 
     virtual Acad::ErrorStatus filerStatus() const = 0;
     virtual AcDb::FilerType filerType() const = 0;

@@ -43,11 +43,9 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     bool keepsExtendedDataHandle(const AcDbHandle& handle) const {
         return !m_handleCheck || m_handleCheck(handle);
     }
-    // The version of the native drawing format whose stream is read, for the classes whose
-    // layout changed since (see host/db/native/NativeDrawingFile.h); 0, the default, for the
-    // current layout.
-    void setFormatVersion(std::uint32_t version) { m_formatVersion = version; }
-    std::uint32_t formatVersion() const { return m_formatVersion; }
+    // The layout version of the objects in the stream (set by a reader of an older file).
+    std::uint32_t streamVersion() const override { return m_streamVersion; }
+    void setStreamVersion(std::uint32_t version) { m_streamVersion = version; }
     bool atEnd() const { return m_position >= m_bytes.size(); }
     // The byte offset of the next item, and of the item whose read failed first.
     std::size_t position() const { return m_position; }
@@ -130,5 +128,5 @@ class AcDbMemoryDwgFiler : public AcDbDwgFiler {
     AcDbDatabase* m_target;
     IdTranslation m_translate;
     HandleCheck m_handleCheck;
-    std::uint32_t m_formatVersion = 0;
+    std::uint32_t m_streamVersion = vqdb::kCurrentStreamVersion;
 };

@@ -135,6 +135,17 @@ void vqdb::ObjectAccess::setXDataUnchecked(AcDbObject& object, const resbuf* xda
     StoreXDataGroups(object.extras(), groups);
 }
 
+void vqdb::ObjectAccess::replaceOpenObject(AcDbObject* object, AcDbObject* replacement) {
+    ObjectStub* stub = object->m_stub;
+    replacement->m_stub = stub;
+    replacement->m_ownerId = object->m_ownerId;
+    replacement->m_writeOpen = true;
+    stub->object = replacement;
+    object->m_stub = nullptr;
+    object->m_writeOpen = false;
+    delete object;
+}
+
 AcDbObject::AcDbObject() = default;
 
 AcDbObject::~AcDbObject() {

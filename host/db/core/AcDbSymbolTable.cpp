@@ -51,12 +51,15 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const wchar_t* name) {
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     if (AcDbObject::dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
     filer->writeString(m_name);
+    m_keptItems.dwgOut(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (AcDbObject::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     filer->readString(m_name);
+    // Streams of the first version kept no groups.
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) m_keptItems.dwgIn(filer);
     return filer->filerStatus();
 }
 
@@ -86,6 +89,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInRecordHead(AcDbDxfFiler* filer,
                                                          const wchar_t* subclass) {
     if (AcDbSymbolTableRecord::dxfInFields(filer) != Acad::eOk) return filer->filerStatus();
     if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
+    m_keptItems.clear();
     return filer->filerStatus();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/db/core/AcDbObject.h"
+#include "host/db/core/GroupItems.h"
 
 class AcDbSymbolTableIterator;
 
@@ -35,9 +36,16 @@ class AcDbSymbolTableRecord : public AcDbObject {
     // Reads the marker and returns, leaving name and flags to the record's item loop.
     Acad::ErrorStatus dxfInRecordHead(AcDbDxfFiler* filer, const wchar_t* subclass);
     void setNameUnchecked(const wchar_t* name) { m_name = name; }
+    // The record's groups that its class does not read, kept as read (dxfInRecordHead
+    // empties them) and written after the record's own.
+    vqdb::GroupItems& keptItems() { return m_keptItems; }
+    Acad::ErrorStatus dxfOutKeptItems(AcDbDxfFiler* filer) const {
+        return m_keptItems.dxfOut(filer);
+    }
 
   private:
     CString m_name;
+    vqdb::GroupItems m_keptItems;
 };
 
 class AcDbSymbolTable : public AcDbObject {

@@ -3,6 +3,7 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/core/LineWeights.h"
 #include "host/db/core/ObjectAccess.h"
 #include "host/rx/AcRxClass.h"
 
@@ -33,13 +34,18 @@ ACRX_HOST_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, L"VIE
 
 namespace {
 
-// Reads the remaining items of a record, up to the next object or the extended data.
+// Reads the remaining items of a record, up to the next object or the extended data; the
+// items that `take` does not use (it returns false) are kept as read, but for the flags
+// (70), which the record head writes.
 template <class Take>
-Acad::ErrorStatus ReadItems(AcDbDxfFiler* filer, Take take) {
+Acad::ErrorStatus ReadItems(AcDbDxfFiler* filer, vqdb::GroupItems& kept, Take take) {
     resbuf item;
     while (!filer->atEndOfObject() && !filer->atExtendedData() &&
            filer->readResBuf(&item) == Acad::eOk) {
-        take(item);
+        if (!take(item) && item.restype != 70 && !kept.append(item, filer->pointAxes())) {
+            filer->setError(Acad::eInvalidDxfCode, L"group code %d cannot be kept", item.restype);
+            break;
+        }
     }
     if (filer->filerStatus() == Acad::eEndOfFile) filer->resetFilerStatus();
     return filer->filerStatus();
@@ -119,7 +125,19 @@ AcCmColor AcDbLayerTableRecord::color() const {
     return m_color;
 }
 void AcDbLayerTableRecord::setColor(const AcCmColor& color) {
-    if (writable()) m_color = color;
+    if (!writable()) return;
+    m_color = color;
+    m_indexBesideTrueColor = 0;
+}
+AcDb::LineWeight AcDbLayerTableRecord::lineWeight() const {
+    assertReadEnabled();
+    return m_lineWeight;
+}
+Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
+    if (!writable()) return Acad::eNotOpenForWrite;
+    if (!vqdb::IsLineWeight(weight)) return Acad::eInvalidInput;
+    m_lineWeight = weight;
+    return Acad::eOk;
 }
 AcDbObjectId AcDbLayerTableRecord::linetypeObjectId() const {
     assertReadEnabled();
@@ -134,21 +152,35 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeUInt8(m_flags);
     filer->writeUInt32(m_color.color());
     filer->writeHardPointerId(m_linetype);
+    filer->writeInt16(static_cast<std::int16_t>(m_lineWeight));
+    filer->writeInt16(m_indexBesideTrueColor);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (AcDbSymbolTableRecord::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     std::uint32_t color = 0;
+    std::int16_t weight = AcDb::kLnWtByLwDefault;
+    std::int16_t index = 0;
     filer->readUInt8(&m_flags);
     filer->readUInt32(&color);
     filer->readHardPointerId(&m_linetype);
+    // Streams of the first version end the layer's fields here.
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
+        filer->readInt16(&weight);
+        filer->readInt16(&index);
+    }
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (!vqdb::IsLineWeight(weight) || index < 0 || index > 255) return Acad::eInvalidInput;
     m_color.setColor(color);
-    return filer->filerStatus();
+    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    m_indexBesideTrueColor = index;
+    return Acad::eOk;
 }
 
 // 70 flags (1 frozen, 4 locked, 128 hidden: this layer's own), 62 colour index (negative
-// when off), 420 true colour, 6 linetype name, 290 plottable.
+// when off; beside a true colour the one the file gave), 420 true colour, 6 linetype name,
+// 290 plottable, 370 lineweight; then the groups kept as read (plot style, material).
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     std::int16_t flags = 0;
     if (m_flags & kFrozen) flags |= 1;
@@ -156,7 +188,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     if (m_flags & kHidden) flags |= 128;
     if (dxfOutRecordHead(filer, L"AcDbLayerTableRecord", flags) != Acad::eOk)
         return filer->filerStatus();
-    std::int16_t index = m_color.colorIndex();
+    std::int16_t index = m_color.isByColor() && m_indexBesideTrueColor != 0 ? m_indexBesideTrueColor
+                                                                            : m_color.colorIndex();
     if (index <= 0 || index > 255) index = 7;
     filer->writeInt16(62, (m_flags & kOff) ? static_cast<std::int16_t>(-index) : index);
     if (m_color.isByColor())
@@ -164,33 +197,37 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
     const auto* linetype = AcDbSymbolTableRecord::cast(vqdb::ObjectAccess::peek(m_linetype));
     filer->writeString(6, linetype ? linetype->name() : L"Continuous");
     filer->writeBool(290, (m_flags & kNoPlot) == 0);
-    return filer->filerStatus();
+    filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbLayerTableRecord") != Acad::eOk) return filer->filerStatus();
-    return ReadItems(filer, [&](const resbuf& item) {
+    m_lineWeight = AcDb::kLnWtByLwDefault;
+    m_indexBesideTrueColor = 0;
+    const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
-                break;
+                return true;
             case 70:
                 setFlag(kFrozen, (item.resval.rint & 1) != 0);
                 setFlag(kLocked, (item.resval.rint & 4) != 0);
                 setFlag(kHidden, (item.resval.rint & 128) != 0);
-                break;
+                return true;
             case 62: {
-                const int index = item.resval.rint;
-                setFlag(kOff, index < 0);
-                if (!m_color.isByColor())
-                    m_color.setColorIndex(static_cast<std::int16_t>(index < 0 ? -index : index));
-                break;
+                const int index = item.resval.rint < 0 ? -item.resval.rint : item.resval.rint;
+                setFlag(kOff, item.resval.rint < 0);
+                if (index > 255) return true;
+                m_indexBesideTrueColor = static_cast<std::int16_t>(index);
+                if (!m_color.isByColor()) m_color.setColorIndex(static_cast<std::int16_t>(index));
+                return true;
             }
             case 420: {
                 const auto rgb = static_cast<std::uint32_t>(item.resval.rlong);
                 m_color.setRGB(static_cast<std::uint8_t>(rgb >> 16),
                                static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));
-                break;
+                return true;
             }
             case 6:
                 if (AcDbDatabase* db = filer->database()) {
@@ -199,14 +236,23 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                     if (table != nullptr && item.resval.rstring != nullptr)
                         m_linetype = table->findName(item.resval.rstring);
                 }
-                break;
+                return true;
             case 290:
                 setFlag(kNoPlot, item.resval.rint == 0);
-                break;
+                return true;
+            case 370:
+                // A value that is no lineweight is kept as read.
+                if (!vqdb::IsLineWeight(item.resval.rint)) return false;
+                m_lineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+                return true;
             default:
-                break;
+                return false;
         }
     });
+    // The nearest index is what would be written anyway.
+    if (!m_color.isByColor() || m_indexBesideTrueColor == m_color.colorIndex())
+        m_indexBesideTrueColor = 0;
+    return status;
 }
 
 // ---- Linetypes ---------------------------------------------------------------------------
@@ -279,29 +325,42 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
         filer->writeDouble(49, dash);
         filer->writeInt16(74, 0);
     }
-    return filer->filerStatus();
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbLinetypeTableRecord") != Acad::eOk)
         return filer->filerStatus();
     m_dashes.removeAll();
-    return ReadItems(filer, [&](const resbuf& item) {
+    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
-                break;
+                return true;
             case 3:
                 m_comments = TextOf(item);
-                break;
+                return true;
             case 40:
                 m_patternLength = item.resval.rreal;
-                break;
+                return true;
             case 49:
                 if (m_dashes.length() < 12) m_dashes.append(item.resval.rreal);
-                break;
+                return true;
+            // Written anew with the dashes; the shapes and texts of a complex linetype
+            // (74 to 75, 340, 44 to 46, 50, 9 of each dash) are not kept.
+            case 9:
+            case 44:
+            case 45:
+            case 46:
+            case 50:
+            case 72:
+            case 73:
+            case 74:
+            case 75:
+            case 340:
+                return true;
             default:
-                break;
+                return false;
         }
     });
 }
@@ -384,38 +443,40 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
     filer->writeDouble(40, m_textSize);
     filer->writeDouble(41, m_xScale);
     filer->writeDouble(50, m_obliquing);
-    filer->writeInt16(71, 0);
     filer->writeDouble(42, m_textSize > 0.0 ? m_textSize : 2.5);
     filer->writeString(3, m_fileName);
     filer->writeString(4, m_bigFontFileName);
-    return filer->filerStatus();
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbTextStyleTableRecord") != Acad::eOk)
         return filer->filerStatus();
-    return ReadItems(filer, [&](const resbuf& item) {
+    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
-                break;
+                return true;
             case 40:
                 if (item.resval.rreal >= 0.0) m_textSize = item.resval.rreal;
-                break;
+                return true;
             case 41:
                 if (item.resval.rreal > 0.0) m_xScale = item.resval.rreal;
-                break;
+                return true;
             case 50:
                 m_obliquing = item.resval.rreal;
-                break;
+                return true;
             case 3:
                 m_fileName = TextOf(item);
-                break;
+                return true;
             case 4:
                 m_bigFontFileName = TextOf(item);
-                break;
+                return true;
+            // Written anew: the last height used.
+            case 42:
+                return true;
             default:
-                break;
+                return false;
         }
     });
 }
@@ -423,13 +484,17 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 // ---- Registered application names --------------------------------------------------------
 
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    return dxfOutRecordHead(filer, L"AcDbRegAppTableRecord", 0);
+    if (dxfOutRecordHead(filer, L"AcDbRegAppTableRecord", 0) != Acad::eOk)
+        return filer->filerStatus();
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbRegAppTableRecord") != Acad::eOk) return filer->filerStatus();
-    return ReadItems(filer, [&](const resbuf& item) {
-        if (item.restype == 2) setNameUnchecked(TextOf(item));
+    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
+        if (item.restype != 2) return false;
+        setNameUnchecked(TextOf(item));
+        return true;
     });
 }
 
@@ -682,31 +747,31 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     filer->writePoint2d(11, m_upperRight);
     dxfOutViewItems(filer, true);
     filer->writeInt16(76, m_grid ? 1 : 0);
-    return filer->filerStatus();
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbViewportTableRecord") != Acad::eOk)
         return filer->filerStatus();
     double aspect = -1.0;
-    const Acad::ErrorStatus status = ReadItems(filer, [&](const resbuf& item) {
+    const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         if (item.restype == 41) {
             aspect = item.resval.rreal;
-            return;
+            return true;
         }
-        if (dxfInViewItem(item, true)) return;
+        if (dxfInViewItem(item, true)) return true;
         switch (item.restype) {
             case 10:
                 m_lowerLeft = Point2dOf(item);
-                break;
+                return true;
             case 11:
                 m_upperRight = Point2dOf(item);
-                break;
+                return true;
             case 76:
                 m_grid = item.resval.rint != 0;
-                break;
+                return true;
             default:
-                break;
+                return false;
         }
     });
     if (aspect > 0.0) {
@@ -742,13 +807,16 @@ Acad::ErrorStatus AcDbViewTableRecord::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbViewTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     if (dxfOutRecordHead(filer, L"AcDbViewTableRecord", m_paperSpace ? 1 : 0) != Acad::eOk)
         return filer->filerStatus();
-    return dxfOutViewItems(filer, false);
+    if (dxfOutViewItems(filer, false) != Acad::eOk) return filer->filerStatus();
+    return dxfOutKeptItems(filer);
 }
 
 Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbViewTableRecord") != Acad::eOk) return filer->filerStatus();
-    return ReadItems(filer, [&](const resbuf& item) {
-        if (dxfInViewItem(item, false)) return;
-        if (item.restype == 70) m_paperSpace = (item.resval.rint & 1) != 0;
+    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
+        if (dxfInViewItem(item, false)) return true;
+        if (item.restype != 70) return false;
+        m_paperSpace = (item.resval.rint & 1) != 0;
+        return true;
     });
 }

@@ -45,6 +45,10 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
     // Colour index 7 for a new layer.
     AcCmColor color() const;
     void setColor(const AcCmColor& color);
+    // kLnWtByLwDefault for a new layer; setLineWeight refuses (eInvalidInput) a value that
+    // is no lineweight.
+    AcDb::LineWeight lineWeight() const;
+    Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
     // Null for a new layer (the database's "Continuous" is given when it is filed).
     AcDbObjectId linetypeObjectId() const;
     void setLinetypeObjectId(AcDbObjectId linetypeId);
@@ -60,6 +64,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
 
     AcCmColor m_color;
     AcDbObjectId m_linetype;
+    AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLwDefault;
+    // The colour index the file gave beside a true colour (0: the nearest is written).
+    std::int16_t m_indexBesideTrueColor = 0;
     std::uint8_t m_flags = 0;
 };
 

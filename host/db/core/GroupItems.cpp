@@ -5,7 +5,6 @@
 #include <cwchar>
 #include <limits>
 
-#include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/ResBufFiling.h"
 
 namespace vqdb {
@@ -32,8 +31,7 @@ Acad::ErrorStatus ReadReference(AcDbDwgFiler* filer, int code, AcDbObjectId* id)
 
 // Native files before version 2 filed the groups that entities keep as result-buffer lists.
 bool FiledAsResBufList(const AcDbDwgFiler* filer) {
-    const auto* memory = AcDbMemoryDwgFiler::cast(filer);
-    return memory != nullptr && memory->formatVersion() != 0 && memory->formatVersion() < 2;
+    return filer->streamVersion() < vqdb::kKeptGroupsStreamVersion;
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ struct ObjectAccess {
     // Persistent reactors changed by an owner without opening the object.
     static void addReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);
     static void removeReactorUnchecked(AcDbObject& object, AcDbObjectId reactor);
+    // Puts `replacement`, a new object outside any database, in the place of `object`, which
+    // is open for write and held by no one else: the replacement takes its id, handle, owner
+    // and write open, and `object` is deleted. For a reader that finds half-way that another
+    // class must hold what it reads.
+    static void replaceOpenObject(AcDbObject* object, AcDbObject* replacement);
     // Stores extended data without the registration check (drawing files).
     static void setXDataUnchecked(AcDbObject& object, const resbuf* xdata);
 };

@@ -94,6 +94,7 @@ class DxfDrawingReader : private DxfObjectSource {
     void keep(std::unique_ptr<AcDbProxyObject>& kept, AcDbProxyObject::Role role,
               const DxfItem& item);
     void addKept(std::unique_ptr<AcDbProxyObject>& kept);
+    void keepUnits(const DxfItem& units);
     const wchar_t* classNameOf(const std::wstring& kind) const;
     bool finish();
 
@@ -267,6 +268,16 @@ const wchar_t* DxfDrawingReader::classNameOf(const std::wstring& kind) const {
     return named != m_classNames.end() ? named->second.c_str() : L"";
 }
 
+// The writer gives a drawing millimetres (4) unless it keeps other units as read.
+void DxfDrawingReader::keepUnits(const DxfItem& units) {
+    if (units.value.resval.rint == 4) return;
+    resbuf name{};
+    name.restype = 9;
+    name.resval.rstring = const_cast<wchar_t*>(L"$INSUNITS");
+    keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, DxfItem{name, units.line, 0});
+    keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, units);
+}
+
 bool DxfDrawingReader::readHeader() {
     std::wstring variable;
     DxfItem item;
@@ -279,6 +290,7 @@ bool DxfDrawingReader::readHeader() {
         if (item.value.restype == 9) variable = UpperName(item.value.resval.rstring);
         if (!variable.empty() && !IsWrittenHeaderVariable(variable))
             keep(m_keptHeader, AcDbProxyObject::kHeaderVariables, item);
+        if (variable == L"$INSUNITS" && item.value.restype == 70) keepUnits(item);
         if (item.value.restype != 9) takeHeaderValue(variable, item);
         m_text.releaseItems();
     }
@@ -571,11 +583,23 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     }
     DxfItemFiler filer(items, &m_scratch);
     status = entity->dxfIn(&filer);
+    // A form of its kind that the class cannot hold (a hatch boundary with elliptic or
+    // spline edges) is kept as a proxy of its kind, which takes the entity's place: its id
+    // and handle, which other objects of the file may name.
+    DxfItemFiler proxyFiler(items, &m_scratch);
+    const DxfItemFiler* used = &filer;
+    if (status == Acad::eNotImplementedYet && AcDbProxyEntity::cast(entity) == nullptr) {
+        auto* proxy = new AcDbProxyEntity(kind.c_str(), classNameOf(kind));
+        vqdb::ObjectAccess::replaceOpenObject(entity, proxy);
+        entity = proxy;
+        used = &proxyFiler;
+        status = entity->dxfIn(&proxyFiler);
+    }
     // The block the entity is read into owns it, whatever its owner group said.
     if (status == Acad::eOk) entity->setOwnerId(ownerId);
     const bool followersRead = status != Acad::eOk || readFollowers(*entity);
     entity->close();
-    if (status != Acad::eOk) return objectFault(kind, filer, status);
+    if (status != Acad::eOk) return objectFault(kind, *used, status);
     return followersRead;
 }
 

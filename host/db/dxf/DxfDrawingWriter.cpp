@@ -53,6 +53,18 @@ struct KeptGroups {
     std::map<AcDbObjectId, AcDbObjectId> blockEnds;
 };
 
+// True when the header variables kept as read hold this one.
+bool HoldsVariable(const std::vector<const AcDbProxyObject*>& header, const wchar_t* name) {
+    for (const AcDbProxyObject* kept : header) {
+        const vqdb::GroupItems& items = kept->items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items.code(i) == 9 && vqdb::SameName(items.value(i).resval.rstring, name))
+                return true;
+        }
+    }
+    return false;
+}
+
 // True when the items of a kept BLOCK entity give the block's name and origin.
 bool GivesNameAndOrigin(const vqdb::GroupItems& items, const AcDbBlockTableRecord& block) {
     bool name = false;
@@ -187,8 +199,11 @@ void DxfDrawingWriter::writeHeader(DxfTextWriter& out) {
     out.writeString(6, RecordName(m_database.celtype()));
     variable(L"$CELTSCALE");
     out.writeDouble(40, m_database.celtscale());
-    variable(L"$INSUNITS");
-    out.writeInt16(70, 4);  // millimetres
+    // Millimetres, unless the drawing keeps other units as read.
+    if (!HoldsVariable(m_kept.header, L"$INSUNITS")) {
+        variable(L"$INSUNITS");
+        out.writeInt16(70, 4);
+    }
     variable(L"$UCSORG");
     out.writePoint3d(10, m_database.ucsorg());
     variable(L"$UCSXDIR");

@@ -3,7 +3,9 @@
 #include "host/db/core/AcDbDatabase.h"
 #include "host/db/core/AcDbDwgFiler.h"
 #include "host/db/core/AcDbDxfFiler.h"
+#include "host/db/core/AcDbMaterial.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/LineWeights.h"
 #include "host/db/core/ObjectAccess.h"
 #include "host/db/entities/RecordNames.h"
 #include "host/rx/AcRxClass.h"
@@ -19,6 +21,23 @@ const AcDbSymbolTableRecord* PeekRecord(AcDbObjectId id) {
 // The record of that name in one of the database's tables (null id when none).
 AcDbObjectId FindRecord(AcDbDatabase* db, AcDbObjectId tableId, const wchar_t* name) {
     return db != nullptr ? vqdb::recordNamed(tableId, name) : AcDbObjectId::kNull;
+}
+
+// The common groups after "AcDbEntity" that the entity keeps as read without using them:
+// proxy graphics (92, 160, 310), shadow mode, plot style (380, 390) and colour name.
+bool IsKeptEntityCode(int code) {
+    switch (code) {
+        case 92:
+        case 160:
+        case 284:
+        case 310:
+        case 380:
+        case 390:
+        case 430:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The group codes of the common entity data that dxfInFields takes after "AcDbEntity".
@@ -84,6 +103,7 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(std::uint16_t colorIndex, bool) {
     if (!writable()) return Acad::eNotOpenForWrite;
     if (colorIndex > 256) return Acad::eInvalidInput;
     m_color.setColorIndex(static_cast<std::int16_t>(colorIndex));
+    m_indexBesideTrueColor = kNearestIndex;
     return Acad::eOk;
 }
 
@@ -97,6 +117,7 @@ AcCmColor AcDbEntity::color() const {
 Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
     if (!writable()) return Acad::eNotOpenForWrite;
     m_color = color.entityColor();
+    m_indexBesideTrueColor = kNearestIndex;
     return Acad::eOk;
 }
 
@@ -129,6 +150,33 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
     if (!writable()) return Acad::eNotOpenForWrite;
     if (!(scale > 0.0)) return Acad::eInvalidInput;
     m_linetypeScale = scale;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, bool) {
+    if (!writable()) return Acad::eNotOpenForWrite;
+    if (!vqdb::IsLineWeight(weight)) return Acad::eInvalidInput;
+    m_lineWeight = weight;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setTransparency(const AcCmTransparency& transparency, bool) {
+    if (!writable()) return Acad::eNotOpenForWrite;
+    if (transparency.isInvalid()) return Acad::eInvalidInput;
+    m_transparency = transparency;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setMaterial(AcDbObjectId materialId, bool) {
+    if (!writable()) return Acad::eNotOpenForWrite;
+    if (!materialId.isNull()) {
+        if (!vqdb::ObjectAccess::isLive(materialId) ||
+            AcDbMaterial::cast(vqdb::ObjectAccess::peek(materialId)) == nullptr)
+            return Acad::eKeyNotFound;
+        if (database() != nullptr && materialId.database() != database())
+            return Acad::eWrongDatabase;
+    }
+    m_material = materialId;
     return Acad::eOk;
 }
 
@@ -168,8 +216,13 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
         if (!layer.isNull()) m_layer = layer;
         if (!linetype.isNull()) m_linetype = linetype;
     }
+    // A material of another database is not this one's: the layer's then.
+    m_material = sameDatabase ? other->m_material : AcDbObjectId::kNull;
     m_color = other->m_color;
+    m_indexBesideTrueColor = other->m_indexBesideTrueColor;
     m_linetypeScale = other->m_linetypeScale;
+    m_lineWeight = other->m_lineWeight;
+    m_transparency = other->m_transparency;
     m_visible = other->m_visible;
     return Acad::eOk;
 }
@@ -182,6 +235,10 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
     if (!db->celtype().isNull()) m_linetype = db->celtype();
     m_linetypeScale = db->celtscale();
     m_color = AcCmEntityColor();
+    m_indexBesideTrueColor = kNearestIndex;
+    m_lineWeight = AcDb::kLnWtByLayer;
+    m_transparency = AcCmTransparency();
+    m_material = AcDbObjectId::kNull;
     m_visible = true;
 }
 
@@ -230,6 +287,12 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(m_linetypeScale);
     filer->writeUInt32(m_color.color());
     filer->writeBool(m_visible);
+    filer->writeInt16(m_indexBesideTrueColor);
+    filer->writeInt16(static_cast<std::int16_t>(m_lineWeight));
+    filer->writeUInt32(m_transparency.serializeOut());
+    filer->writeHardPointerId(m_material);
+    filer->writeBool(m_keptItems != nullptr);
+    if (m_keptItems != nullptr) m_keptItems->dwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -245,17 +308,42 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&scale);
     filer->readUInt32(&color);
     filer->readBool(&visible);
+    // Streams of the first version end the entity's fields here.
+    std::int16_t index = kNearestIndex;
+    std::int16_t weight = AcDb::kLnWtByLayer;
+    std::uint32_t transparency = 0;
+    AcDbObjectId material;
+    std::unique_ptr<vqdb::GroupItems> kept;
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
+        bool hasKept = false;
+        filer->readInt16(&index);
+        filer->readInt16(&weight);
+        filer->readUInt32(&transparency);
+        filer->readHardPointerId(&material);
+        filer->readBool(&hasKept);
+        if (hasKept && filer->filerStatus() == Acad::eOk) {
+            kept = std::make_unique<vqdb::GroupItems>();
+            kept->dwgIn(filer);
+        }
+    }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    if (index < kNoIndex || index > 256 || !vqdb::IsLineWeight(weight)) return Acad::eInvalidInput;
     m_layer = layer;
     m_linetype = linetype;
     m_linetypeScale = scale > 0.0 ? scale : 1.0;
     m_color.setColor(color);
     m_visible = visible;
+    m_indexBesideTrueColor = index;
+    m_lineWeight = static_cast<AcDb::LineWeight>(weight);
+    m_transparency.serializeIn(transparency);
+    m_material = material;
+    m_keptItems = std::move(kept);
     return Acad::eOk;
 }
 
-// 100 AcDbEntity, 8 layer, then only what differs from the defaults: 6 linetype, 62 colour
-// index, 420 true colour, 48 linetype scale, 60 invisible.
+// 100 AcDbEntity, 8 layer, then only what differs from the defaults: 6 linetype, 347
+// material, 62 colour index, 420 true colour, 370 lineweight, 48 linetype scale, 60
+// invisible, 440 transparency; then the groups kept as read.
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     if (AcDbObject::dxfOutFields(filer) != Acad::eOk) return filer->filerStatus();
     filer->writeString(100, L"AcDbEntity");
@@ -264,13 +352,23 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     const AcDbSymbolTableRecord* linetype = PeekRecord(m_linetype);
     if (linetype != nullptr && !vqdb::SameName(linetype->name(), L"ByLayer"))
         filer->writeString(6, linetype->name());
-    if (!m_color.isByLayer()) {
+    // A material that is gone leaves the entity with its layer's.
+    if (vqdb::ObjectAccess::isLive(m_material)) filer->writeObjectId(347, m_material);
+    if (m_color.isByColor()) {
+        const std::int16_t index =
+            m_indexBesideTrueColor == kNearestIndex ? m_color.colorIndex() : m_indexBesideTrueColor;
+        if (index != kNoIndex) filer->writeInt16(62, index);
+        filer->writeInt32(420, static_cast<std::int32_t>(m_color.color() & 0xFFFFFF));
+    } else if (!m_color.isByLayer()) {
         filer->writeInt16(62, m_color.colorIndex());
-        if (m_color.isByColor())
-            filer->writeInt32(420, static_cast<std::int32_t>(m_color.color() & 0xFFFFFF));
     }
+    if (m_lineWeight != AcDb::kLnWtByLayer)
+        filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
     if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
     if (!m_visible) filer->writeInt16(60, 1);
+    if (!m_transparency.isByLayer())
+        filer->writeInt32(440, static_cast<std::int32_t>(m_transparency.serializeOut()));
+    if (m_keptItems != nullptr) m_keptItems->dxfOut(filer);
     return filer->filerStatus();
 }
 
@@ -283,11 +381,24 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     AcDbDatabase* db = filer->database() != nullptr ? filer->database() : lookupDatabase();
     AcCmEntityColor color;
     bool trueColor = false;
+    std::int16_t index = kNoIndex;
+    AcDb::LineWeight weight = AcDb::kLnWtByLayer;
+    AcCmTransparency transparency;
+    AcDbObjectId material;
+    vqdb::GroupItems kept;
     resbuf item;
     while (filer->readResBuf(&item) == Acad::eOk) {
         if (!IsEntityCode(item.restype)) {
             filer->pushBackItem();
             break;
+        }
+        if (IsKeptEntityCode(item.restype)) {
+            if (!kept.append(item, filer->pointAxes())) {
+                filer->setError(Acad::eInvalidDxfCode, L"group code %d cannot be kept",
+                                item.restype);
+                break;
+            }
+            continue;
         }
         switch (item.restype) {
             case 8: {
@@ -303,8 +414,10 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             }
             case 62:
-                if (!trueColor && item.resval.rint >= 0 && item.resval.rint <= 256)
-                    color.setColorIndex(item.resval.rint);
+                if (item.resval.rint >= 0 && item.resval.rint <= 256) {
+                    index = item.resval.rint;
+                    if (!trueColor) color.setColorIndex(item.resval.rint);
+                }
                 break;
             case 420: {
                 const auto rgb = static_cast<std::uint32_t>(item.resval.rlong);
@@ -313,6 +426,17 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
                 trueColor = true;
                 break;
             }
+            case 347:
+                material = AcDbObjectId().setFromOldId(item.resval.rlname[0]);
+                break;
+            case 370:
+                // A value that is no lineweight leaves the layer's.
+                if (vqdb::IsLineWeight(item.resval.rint))
+                    weight = static_cast<AcDb::LineWeight>(item.resval.rint);
+                break;
+            case 440:
+                transparency.serializeIn(static_cast<std::uint32_t>(item.resval.rlong));
+                break;
             case 48:
                 if (item.resval.rreal > 0.0) m_linetypeScale = item.resval.rreal;
                 break;
@@ -325,6 +449,12 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
     if (filer->filerStatus() == Acad::eEndOfFile) filer->resetFilerStatus();
     m_color = color;
+    // The nearest index is what would be written anyway.
+    m_indexBesideTrueColor = trueColor && index != color.colorIndex() ? index : kNearestIndex;
+    m_lineWeight = weight;
+    m_transparency = transparency;
+    m_material = material;
+    m_keptItems = kept.empty() ? nullptr : std::make_unique<vqdb::GroupItems>(std::move(kept));
     return filer->filerStatus();
 }
 

@@ -1,10 +1,16 @@
 #pragma once
-// The base of everything drawn: layer, colour, linetype and its scale, visibility and
-// highlight, plus the geometric operations that concrete entities override.
+// The base of everything drawn: layer, colour, linetype and its scale, lineweight,
+// transparency, material, visibility and highlight, plus the geometric operations that
+// concrete entities override. The common groups of drawing files that the entity does not
+// use (plot style, shadow mode, colour name, proxy graphics) are kept as read.
+
+#include <memory>
 
 #include "host/db/core/AcCmColor.h"
+#include "host/db/core/AcCmTransparency.h"
 #include "host/db/core/AcDbExtents.h"
 #include "host/db/core/AcDbObject.h"
+#include "host/db/core/GroupItems.h"
 #include "host/ge/AcGeArrays.h"
 #include "host/ge/AcGeMatrix3d.h"
 
@@ -47,6 +53,20 @@ class AcDbEntity : public AcDbObject {
     double linetypeScale() const { return m_linetypeScale; }
     virtual Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
 
+    // By layer unless set.
+    AcDb::LineWeight lineWeight() const { return m_lineWeight; }
+    // eInvalidInput for a value that is no lineweight.
+    virtual Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, bool doSubents = true);
+    // By layer unless set.
+    AcCmTransparency transparency() const { return m_transparency; }
+    virtual Acad::ErrorStatus setTransparency(const AcCmTransparency& transparency,
+                                              bool doSubents = true);
+    // The material; null (the layer's) unless set.
+    AcDbObjectId materialId() const { return m_material; }
+    // Null for the layer's; else eKeyNotFound for an id that names no live material, and
+    // eWrongDatabase for one of another database.
+    virtual Acad::ErrorStatus setMaterial(AcDbObjectId materialId, bool doSubents = true);
+
     AcDb::Visibility visibility() const { return m_visible ? AcDb::kVisible : AcDb::kInvisible; }
     virtual Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
 
@@ -55,10 +75,11 @@ class AcDbEntity : public AcDbObject {
     Acad::ErrorStatus unhighlight() const;
     bool isHighlighted() const { return m_highlighted; }
 
-    // Layer, colour, linetype, linetype scale and visibility of another entity.
+    // Layer, colour, linetype, linetype scale, lineweight, transparency, material and
+    // visibility of another entity.
     Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
     // The current layer, linetype, linetype scale of a database (the entity's own when
-    // null) and colour by layer.
+    // null); colour, lineweight, transparency and material by layer.
     void setDatabaseDefaults();
     void setDatabaseDefaults(AcDbDatabase* database);
 
@@ -97,12 +118,23 @@ class AcDbEntity : public AcDbObject {
     AcDbDatabase* lookupDatabase() const;
 
   private:
+    // The colour index to write beside a true colour: the nearest one (a colour set here),
+    // none (the file gave none) or the index the file gave.
+    static constexpr std::int16_t kNearestIndex = -1;
+    static constexpr std::int16_t kNoIndex = -2;
+
     AcDbObjectId m_layer;
     AcDbObjectId m_linetype;
+    AcDbObjectId m_material;
     double m_linetypeScale = 1.0;
     AcCmEntityColor m_color;
+    AcCmTransparency m_transparency;
+    AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
+    std::int16_t m_indexBesideTrueColor = kNearestIndex;
     bool m_visible = true;
     mutable bool m_highlighted = false;
+    // The common groups kept as read (null when the file gave none).
+    std::unique_ptr<vqdb::GroupItems> m_keptItems;
 };
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "host/db/core/ObjectAccess.h"
 #include "host/db/entities/CurveGeometry.h"
 #include "host/db/entities/EntityFiling.h"
-#include "host/db/core/ObjectAccess.h"
 #include "host/ge/GeMath.h"
 #include "host/gi/AcGiCommonDraw.h"
 
@@ -29,6 +29,8 @@ constexpr std::int32_t kPolylinePath = 2;
 // DXF edge types (group 72 of an edge path).
 constexpr std::int16_t kLineEdge = 1;
 constexpr std::int16_t kArcEdge = 2;
+constexpr std::int16_t kEllipseEdge = 3;
+constexpr std::int16_t kSplineEdge = 4;
 
 bool isLoopValid(const vqdb::HatchLoop& loop) {
     if (loop.vertices.size() < 2 || loop.bulges.size() != loop.vertices.size()) return false;
@@ -117,9 +119,14 @@ Acad::ErrorStatus readEdgePath(AcDbDxfFiler* filer, ItemCursor& cursor, vqdb::Ha
                 centre->resval.rpoint[0] + radius->resval.rreal * std::cos(start),
                 centre->resval.rpoint[1] + radius->resval.rreal * std::sin(start));
             loop.bulges.push_back(sign * std::tan((sweep == 0.0 ? gemath::kTwoPi : sweep) / 4.0));
+        } else if (type->resval.rint == kEllipseEdge || type->resval.rint == kSplineEdge) {
+            // Loops of lines and arcs only: the reader keeps such a hatch as it was read.
+            return vqdb::refuseDxf(filer, Acad::eNotImplementedYet,
+                                   L"a hatch boundary edge of an ellipse or a spline");
         } else {
-            return vqdb::refuseDxf(filer, Acad::eInvalidInput,
-                                   L"a hatch boundary edge that is not a line or an arc");
+            return vqdb::refuseDxf(
+                filer, Acad::eInvalidInput,
+                L"a hatch boundary edge that is no line, arc, ellipse or spline");
         }
     }
     return Acad::eOk;

@@ -226,6 +226,7 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt16(m_drawingDirection);
     filer->writeInt16(m_lineSpacingStyle);
     filer->writeHardPointerId(m_style);
+    filer->writeBool(m_directionAsRotation);
     return m_otherItems.dwgOut(filer);
 }
 
@@ -239,6 +240,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     double height = 0.0, width = 0.0, definedHeight = 0.0, spacing = 0.0;
     std::int16_t attachment = 0, drawingDirection = 0, spacingStyle = 0;
     AcDbObjectId style;
+    bool asRotation = false;
     vqdb::GroupItems others;
     filer->readPoint3d(&location);
     filer->readVector3d(&normal);
@@ -252,6 +254,8 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&drawingDirection);
     filer->readInt16(&spacingStyle);
     filer->readHardPointerId(&style);
+    // Version 1 streams did not say whether the direction was read as an angle.
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) filer->readBool(&asRotation);
     if (filer->filerStatus() == Acad::eOk) others.dwgInKeptByEntity(filer);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!vqdb::isFinite(location) || !vqdb::isUsableDirection(normal) ||
@@ -270,6 +274,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     m_drawingDirection = drawingDirection;
     m_lineSpacingStyle = spacingStyle;
     m_style = style;
+    m_directionAsRotation = asRotation;
     m_otherItems = std::move(others);
     return Acad::eOk;
 }
@@ -293,7 +298,12 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     // Without a style readers take "Standard".
     if (!m_style.isNull()) filer->writeString(7, vqdb::nameOfRecord(m_style));
     if (m_normal != AcGeVector3d::kZAxis) filer->writeVector3d(210, m_normal);
-    filer->writeVector3d(11, m_direction);
+    if (m_directionAsRotation) {
+        const AcGeVector3d inPlane = AcGeMatrix3d::worldToPlane(m_normal) * m_direction;
+        filer->writeDouble(50, vqdb::degreesOf(std::atan2(inPlane.y, inPlane.x)));
+    } else {
+        filer->writeVector3d(11, m_direction);
+    }
     filer->writeInt16(73, m_lineSpacingStyle);
     filer->writeDouble(44, m_lineSpacingFactor);
     return m_otherItems.dxfOut(filer);
@@ -309,6 +319,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     AcGeVector3d direction;
     bool directionGiven = false;
     double rotation = 0.0;
+    bool rotationGiven = false;
     std::wstring contents;
     double height = 1.0, width = 0.0, definedHeight = 0.0, spacing = 1.0;
     std::int16_t attachment = kTopLeft, drawingDirection = 1, spacingStyle = 1;
@@ -346,6 +357,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
             case 50:
                 rotation = vqdb::radiansOf(v.rreal);
+                rotationGiven = true;
                 break;
             case 71:
                 attachment = v.rint;
@@ -378,9 +390,11 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
                                L"a paragraph text normal of zero length");
     m_normal = vqdb::unitOf(normal);
     // The direction (group 11) wins over the rotation (group 50), as drawing files define.
+    m_directionAsRotation = false;
     if (directionGiven && vqdb::isUsableDirection(direction) && !direction.isParallelTo(m_normal)) {
         m_direction = vqdb::unitOf(direction);
     } else {
+        m_directionAsRotation = rotationGiven;
         m_direction = AcGeMatrix3d::planeToWorld(m_normal) *
                       AcGeVector3d(std::cos(rotation), std::sin(rotation), 0.0);
     }

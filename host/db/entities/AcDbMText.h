@@ -79,6 +79,8 @@ class AcDbMText : public AcDbEntity {
     AcGePoint3d m_location;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     AcGeVector3d m_direction = AcGeVector3d::kXAxis;
+    // The file gave the direction as a rotation angle (group 50): it is written so again.
+    bool m_directionAsRotation = false;
     CString m_contents;
     double m_textHeight = 1.0;
     double m_width = 0.0;

@@ -232,8 +232,8 @@ Acad::ErrorStatus NativeReader::read(std::vector<std::uint8_t> bytes) {
         bytes.resize(body);
     }
     m_filer.setBytes(std::move(bytes));
-    m_filer.setFormatVersion(version);
     m_filer.seek(kHeaderSize);
+    m_filer.setStreamVersion(version);
 
     Settings settings;
     ReadSettings(m_filer, settings);

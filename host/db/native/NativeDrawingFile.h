@@ -22,9 +22,11 @@
 //
 // Version 1 files, which end with the last object, are still read. Version 2 added the
 // checksum: a file with any byte changed or cut short is refused with a message rather
-// than read with changed content. It also files the groups that paragraph texts and the
-// attributes of block references keep as proxies file theirs (vqdb::GroupItems); version 1
-// filed them as result-buffer lists.
+// than read with changed content. It also files the entity's lineweight, transparency,
+// material and the common entity groups it keeps, and files the groups that paragraph texts
+// and the attributes of block references keep as proxies file theirs (vqdb::GroupItems);
+// version 1 filed those as result-buffer lists. Objects read the layout of the file's
+// version.
 //
 // Object ids are stored as handles; a reference to an object that is gone or erased is
 // written as none, and so is a handle of extended data (group 1005) that names no live
@@ -37,11 +39,12 @@
 #include <vector>
 
 #include "host/db/core/AcDbDatabase.h"
+#include "host/db/core/AcDbDwgFiler.h"
 #include "host/mfc/CString.h"
 
 namespace vqdb {
 
-constexpr std::uint32_t kNativeFormatVersion = 2;
+constexpr std::uint32_t kNativeFormatVersion = kCurrentStreamVersion;
 
 // True when the bytes start with the native format's magic header.
 bool IsNativeDrawing(const std::uint8_t* data, std::size_t size);

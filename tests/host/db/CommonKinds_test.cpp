@@ -155,6 +155,52 @@ TEST(CommonKinds, ParagraphTextKeepsItsFormatCodesAcrossChunks) {
     EXPECT_EQ(read.contents(), AcDbMText::cast(mtext.get())->contents());
 }
 
+// A paragraph text read with its direction as a rotation angle (group 50) is written back
+// with an angle (that follows its transforms), one read with a direction vector (group 11)
+// with a vector.
+TEST(CommonKinds, ParagraphTextDirectionInTheFormItWasRead) {
+    const struct {
+        int code;
+        int absent;
+    } cases[] = {{50, 11}, {11, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        AcDbMemoryDxfFiler in;
+        in.writeString(100, L"AcDbEntity");
+        in.writeString(8, L"0");
+        in.writeString(100, L"AcDbMText");
+        in.writePoint3d(10, AcGePoint3d(100, 200, 0));
+        in.writeDouble(40, 2.5);
+        in.writeString(1, L"5000");
+        if (c.code == 50) {
+            in.writeDouble(50, 30.0);
+        } else {
+            in.writeVector3d(11, AcGeVector3d(std::cos(M_PI / 6), std::sin(M_PI / 6), 0));
+        }
+        in.rewind();
+        AcDbMText text;
+        ASSERT_EQ(text.dxfInFields(&in), Acad::eOk);
+        ASSERT_EQ(text.transformBy(
+                      AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)),
+                  Acad::eOk);
+        AcDbMemoryDxfFiler out;
+        ASSERT_EQ(text.dxfOutFields(&out), Acad::eOk);
+        bool found = false;
+        for (const resbuf* item : out.items()) {
+            EXPECT_NE(item->restype, c.absent);
+            if (item->restype != c.code) continue;
+            found = true;
+            if (c.code == 50) {
+                EXPECT_NEAR(item->resval.rreal, 120.0, 1e-9);
+            } else {
+                EXPECT_NEAR(item->resval.rpoint[0], std::cos(2 * M_PI / 3), 1e-12);
+                EXPECT_NEAR(item->resval.rpoint[1], std::sin(2 * M_PI / 3), 1e-12);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(CommonKinds, PlainLinesOfParagraphContents) {
     const struct {
         const wchar_t* contents;

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DbTestUtil.h"
+#include "host/db/core/AcDbDictionary.h"
+#include "host/db/core/AcDbMaterial.h"
+#include "host/db/core/AcDbMemoryDwgFiler.h"
 #include "host/db/core/AcDbMemoryDxfFiler.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
+#include "host/db/core/AcDbXrecord.h"
+#include "host/db/dxf/DxfTextWriter.h"
 
 namespace {
 
@@ -216,6 +223,133 @@ TEST(Entity, DxfFilingOfTheCommonFields) {
     bad.rewind();
     TestSegment refused;
     EXPECT_EQ(refused.dxfInFields(&bad), Acad::eBadDxfSequence);
+}
+
+// Lineweight, transparency and material: set, refused, copied and reset.
+TEST(Entity, LineweightTransparencyAndMaterial) {
+    AcDbDatabase db;
+    AcDbDictionary* materials = nullptr;
+    ASSERT_EQ(db.getMaterialDictionary(materials), Acad::eOk);
+    AcDbObjectId global;
+    ASSERT_EQ(materials->getAt(L"Global", global), Acad::eOk);
+    materials->close();
+    const AcDbObjectId notAMaterial = db.layerZero();
+
+    TestSegment source;
+    EXPECT_EQ(source.lineWeight(), AcDb::kLnWtByLayer);
+    EXPECT_TRUE(source.transparency().isByLayer());
+    EXPECT_TRUE(source.materialId().isNull());
+    EXPECT_EQ(source.setLineWeight(AcDb::kLnWt050), Acad::eOk);
+    EXPECT_EQ(source.setLineWeight(static_cast<AcDb::LineWeight>(51)), Acad::eInvalidInput);
+    EXPECT_EQ(source.lineWeight(), AcDb::kLnWt050);
+    EXPECT_EQ(source.setTransparency(AcCmTransparency(64)), Acad::eOk);
+    AcCmTransparency invalid;
+    invalid.serializeIn(0x07000000);
+    EXPECT_EQ(source.setTransparency(invalid), Acad::eInvalidInput);
+    EXPECT_EQ(source.transparency().alpha(), 64);
+    EXPECT_EQ(source.setMaterial(notAMaterial), Acad::eKeyNotFound);
+    EXPECT_EQ(source.setMaterial(global), Acad::eOk);
+    EXPECT_EQ(source.materialId(), global);
+
+    TestSegment target;
+    ASSERT_EQ(target.setPropertiesFrom(&source), Acad::eOk);
+    EXPECT_EQ(target.lineWeight(), AcDb::kLnWt050);
+    EXPECT_EQ(target.transparency(), source.transparency());
+    EXPECT_EQ(target.materialId(), global);
+    target.setDatabaseDefaults(&db);
+    EXPECT_EQ(target.lineWeight(), AcDb::kLnWtByLayer);
+    EXPECT_TRUE(target.transparency().isByLayer());
+    EXPECT_TRUE(target.materialId().isNull());
+}
+
+// The common groups the entity reads (lineweight, transparency, material) and those it
+// keeps as read (shadow mode, plot style, colour name), through both filers.
+TEST(Entity, CommonGroupsSurviveBothFilers) {
+    AcDbDatabase db;
+    vqdb::SetWorkingDatabase(&db);
+    auto* record = new AcDbXrecord;
+    AcDbObjectId plotStyle;
+    ASSERT_EQ(db.addAcDbObject(plotStyle, record), Acad::eOk);
+    record->close();
+    AcDbMemoryDxfFiler in(&db);
+    in.writeString(100, L"AcDbEntity");
+    in.writeString(8, L"0");
+    in.writeInt16(62, 5);  // not the nearest index of the true colour
+    in.writeInt32(420, 0xC87828);
+    in.writeInt16(370, 35);
+    in.writeInt32(440, 0x0200007F);
+    in.writeInt16(284, 1);
+    in.writeObjectId(390, plotStyle);
+    in.writeString(430, L"RAL$3020");
+    in.writeString(100, L"TestSegment");
+    in.writePoint3d(10, AcGePoint3d(0, 0, 0));
+    in.writePoint3d(11, AcGePoint3d(1000, 0, 0));
+    in.rewind();
+    TestSegment segment;
+    ASSERT_EQ(segment.dxfInFields(&in), Acad::eOk);
+    EXPECT_EQ(segment.lineWeight(), AcDb::kLnWt035);
+    EXPECT_EQ(segment.transparency().alpha(), 127);
+    EXPECT_TRUE(segment.entityColor().isByColor());
+
+    // Through the DWG filer, then back to DXF: the groups as they were read.
+    AcDbMemoryDwgFiler dwg;
+    ASSERT_EQ(segment.dwgOutFields(&dwg), Acad::eOk);
+    dwg.rewind();
+    TestSegment copy;
+    ASSERT_EQ(copy.dwgInFields(&dwg), Acad::eOk);
+    AcDbMemoryDxfFiler out(&db);
+    ASSERT_EQ(copy.dxfOutFields(&out), Acad::eOk);
+    out.rewind();
+    in.rewind();
+    resbuf expected;
+    resbuf written;
+    ASSERT_EQ(out.readResBuf(&written), Acad::eOk);
+    EXPECT_EQ(written.restype, 330);  // the owner, which every object writes first
+    while (in.readResBuf(&expected) == Acad::eOk) {
+        ASSERT_EQ(out.readResBuf(&written), Acad::eOk);
+        EXPECT_EQ(written.restype, expected.restype);
+    }
+
+    // A plot style that is gone is written to a file as no object.
+    AcDbObject* style = nullptr;
+    ASSERT_EQ(acdbOpenObject(style, plotStyle, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(style->erase(), Acad::eOk);
+    style->close();
+    DxfTextWriter file;
+    ASSERT_EQ(copy.dxfOutFields(&file), Acad::eOk);
+    const std::string text = file.takeText();
+    EXPECT_NE(text.find("390\n0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 62\n5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("430\nRAL$3020\n"), std::string::npos) << text;
+    vqdb::SetWorkingDatabase(nullptr);
+}
+
+// A true colour read without a colour index is written without one; a colour set here is
+// written with its nearest index, for readers that know no true colours.
+TEST(Entity, ColourIndexBesideATrueColourAsTheFileGaveIt) {
+    AcDbDatabase db;
+    vqdb::SetWorkingDatabase(&db);
+    AcDbMemoryDxfFiler in(&db);
+    in.writeString(100, L"AcDbEntity");
+    in.writeString(8, L"0");
+    in.writeInt32(420, 0xFF8000);
+    in.writeString(100, L"TestSegment");
+    in.rewind();
+    TestSegment segment;
+    ASSERT_EQ(segment.dxfInFields(&in), Acad::eOk);
+    DxfTextWriter asRead;
+    ASSERT_EQ(segment.dxfOutFields(&asRead), Acad::eOk);
+    EXPECT_EQ(asRead.takeText().find(" 62\n"), std::string::npos);
+
+    AcCmColor orange;
+    orange.setRGB(255, 128, 0);
+    ASSERT_EQ(segment.setColor(orange), Acad::eOk);
+    DxfTextWriter set;
+    ASSERT_EQ(segment.dxfOutFields(&set), Acad::eOk);
+    const std::string text = set.takeText();
+    EXPECT_NE(text.find(" 62\n" + std::to_string(orange.colorIndex()) + "\n"), std::string::npos)
+        << text;
+    vqdb::SetWorkingDatabase(nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "SampleDrawing.h"
+#include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/dxf/DxfDrawingReader.h"
 #include "host/db/dxf/DxfDrawingWriter.h"
+#include "host/db/dxf/DxfTextWriter.h"
 #include "host/db/entities/AcDbBlockReference.h"
 #include "host/db/files/DrawingFiles.h"
 #include "host/db/native/NativeDrawingFile.h"
@@ -136,15 +138,51 @@ TEST(DamagedNativeFile, EveryChangedByteIsRefusedWithAMessage) {
     }
 }
 
-// Version 1 files have no checksum: the same stream, ending with the last object.
+// The model-space entities as the DXF writer gives them, one text each.
+std::vector<std::string> ModelSpaceDxf(AcDbDatabase& db) {
+    std::vector<std::string> texts;
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    if (space == nullptr) return texts;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        DxfTextWriter out;
+        entity->dxfOutFields(&out);
+        texts.push_back(out.takeText());
+        entity->close();
+    }
+    space->close();
+    return texts;
+}
+
+// A version 1 file (written by the host before version 2, from version1.dxf): no checksum,
+// and objects without the fields version 2 added. Its entities read as those of the
+// drawing it was made from, and it saves again as version 2.
 TEST(DamagedNativeFile, VersionOneFilesAreStillRead) {
-    std::vector<std::uint8_t> bytes = SampleNativeBytes();
-    bytes.resize(bytes.size() - 4);
-    bytes[8] = 1;
-    AcDbDatabase db(false, true);
+    const std::string folder = std::string(VQ_TEST_DATA_DIR) + "/dbfiles/";
+    const std::string bytesText = ReadText(folder + "version1.dwg");
+    const std::vector<std::uint8_t> bytes(bytesText.begin(), bytesText.end());
+    ASSERT_GT(bytes.size(), 12u);
+    ASSERT_EQ(bytes[8], 1);
+    AcDbDatabase fromVersion1(false, true);
     CString message;
-    ASSERT_EQ(vqdb::ReadNativeDrawing(db, bytes, message), Acad::eOk) << message.ToUtf8();
-    EXPECT_TRUE(SameDrawing(*MakeSampleDrawing(), db));
+    ASSERT_EQ(vqdb::ReadNativeDrawing(fromVersion1, bytes, message), Acad::eOk) << message.ToUtf8();
+    AcDbDatabase fromDxf(false, true);
+    vqdb::DxfReadReport report;
+    ASSERT_EQ(vqdb::ReadDxfDrawing(fromDxf, ReadText(folder + "version1.dxf"), report, message),
+              Acad::eOk)
+        << message.ToUtf8();
+    const std::vector<std::string> entities = ModelSpaceDxf(fromDxf);
+    EXPECT_EQ(entities.size(), 4u);
+    EXPECT_EQ(ModelSpaceDxf(fromVersion1), entities);
+
+    std::vector<std::uint8_t> saved;
+    ASSERT_EQ(vqdb::WriteNativeDrawing(fromVersion1, saved, message), Acad::eOk);
+    EXPECT_EQ(saved[8], vqdb::kNativeFormatVersion);
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(vqdb::ReadNativeDrawing(again, saved, message), Acad::eOk) << message.ToUtf8();
+    EXPECT_TRUE(SameDrawing(fromVersion1, again));
 }
 
 // Behind a matching checksum, changed bytes still never crash the reader of the objects.

@@ -7,9 +7,9 @@
 #include "host/db/core/AcDbBlockTable.h"
 #include "host/db/core/AcDbDictionary.h"
 #include "host/db/core/AcDbGroup.h"
-#include "host/db/entities/AcDb2dPolyline.h"
 #include "host/db/core/AcDbSymbolTableRecords.h"
 #include "host/db/core/AcDbXrecord.h"
+#include "host/db/entities/AcDb2dPolyline.h"
 #include "host/db/entities/AcDbHatch.h"
 #include "host/db/entities/AcDbLine.h"
 #include "host/db/entities/AcDbPolyline.h"
@@ -32,7 +32,8 @@ struct Read {
 
 Read ReadSample(const char* name) {
     Read read;
-    read.status = vqdb::ReadDrawing(*read.db, CString::FromUtf8(Sample(name)), read.info, read.message);
+    read.status =
+        vqdb::ReadDrawing(*read.db, CString::FromUtf8(Sample(name)), read.info, read.message);
     return read;
 }
 
@@ -128,7 +129,8 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     ExpectSampleLayers(*read.db);
 
     AcDbEntity* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, FirstOfClass(*read.db, AcDbLine::desc()), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(line, FirstOfClass(*read.db, AcDbLine::desc()), AcDb::kForRead),
+              Acad::eOk);
     resbuf* xdata = line->xData(L"VQ_APP");
     line->close();
     ASSERT_NE(xdata, nullptr);
@@ -137,8 +139,9 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     acutRelRb(xdata);
 
     AcDbPolyline* polyline = nullptr;
-    ASSERT_EQ(acdbOpenObject(polyline, FirstOfClass(*read.db, AcDbPolyline::desc()), AcDb::kForRead),
-              Acad::eOk);
+    ASSERT_EQ(
+        acdbOpenObject(polyline, FirstOfClass(*read.db, AcDbPolyline::desc()), AcDb::kForRead),
+        Acad::eOk);
     EXPECT_EQ(polyline->layer(), L"钢筋");
     const AcDbObjectId dictionaryId = polyline->extensionDictionary();
     polyline->close();
@@ -158,7 +161,8 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     acutRelRb(data);
 
     AcDbHatch* hatch = nullptr;
-    ASSERT_EQ(acdbOpenObject(hatch, FirstOfClass(*read.db, AcDbHatch::desc()), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(hatch, FirstOfClass(*read.db, AcDbHatch::desc()), AcDb::kForRead),
+              Acad::eOk);
     EXPECT_STREQ(hatch->patternName(), L"ANSI31");
     EXPECT_EQ(hatch->patternScale(), 2.0);
     ASSERT_EQ(hatch->numLoops(), 1);
@@ -173,7 +177,8 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
     EXPECT_EQ(bulges[1], 0.5);
 
     AcDbGroup* group = nullptr;
-    ASSERT_EQ(acdbOpenObject(group, FirstOfClass(*read.db, AcDbGroup::desc()), AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(group, FirstOfClass(*read.db, AcDbGroup::desc()), AcDb::kForRead),
+              Acad::eOk);
     AcDbObjectIdArray members;
     group->allEntityIds(members);
     group->close();
@@ -182,6 +187,35 @@ TEST_P(LaterReleases, KeepEntitiesExtendedDataRecordsAndGroups) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LaterReleases,
                          ::testing::Values("r2000.dxf", "r2004_gbk.dxf", "r2018.dxf"));
+
+// A hatch whose boundary has elliptic and spline edges, which the hatch class cannot hold,
+// is kept as it was read (a proxy of its kind, under the hatch's own handle, with nothing
+// left behind of the half-read hatch) rather than refusing the drawing; the hatch of lines
+// and arcs beside it is read by its class.
+TEST(ForeignDxf, HatchWithCurvedEdgesIsKeptAsRead) {
+    Read read = ReadSample("roundtrip/wider_r2018.dxf");
+    ASSERT_EQ(read.status, Acad::eOk) << read.message.ToUtf8();
+    EXPECT_EQ(ModelSpaceKinds(*read.db)["HATCH"], 2);
+    EXPECT_NE(FirstOfClass(*read.db, AcDbHatch::desc()), AcDbObjectId::kNull);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, read.db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    std::set<int> edgeTypes;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        EXPECT_FALSE(id.isErased());
+        AcDbProxyEntity* proxy = nullptr;
+        if (acdbOpenObject(proxy, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (CString(proxy->originalDxfName()) == L"HATCH") {
+            EXPECT_EQ(id.handle(), AcDbHandle(0x50));  // as make_wider.py's file gave it
+            const vqdb::GroupItems& items = proxy->items();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items.code(i) == 72) edgeTypes.insert(items.value(i).resval.rint);
+            }
+        }
+        proxy->close();
+    }
+    space->close();
+    EXPECT_EQ(edgeTypes, (std::set<int>{3, 4}));  // the elliptic and the spline edge
+}
 
 }  // namespace
 }  // namespace filestest

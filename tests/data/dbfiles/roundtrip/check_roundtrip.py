@@ -7,8 +7,12 @@ keep what they held:
 converts each file with `VQCAD convert` DXF to DXF, and DXF to the native format and back
 to DXF (into FOLDER), and checks that each written file holds what the original held: the
 same entities in each layout and block, in the same order, with the same attributes
-and extended data (and blocks with the same flags and base point); the same objects (a custom object of an unknown class with the same
-group items); and no pointer that names an object the file does not hold. Prints each
+and extended data (and blocks with the same flags and base point); the same table records
+(layers, linetypes, text styles, dimension styles, viewports, views, coordinate systems,
+applications and block records) with the same attributes; the same header variables; the
+same objects (a custom object of an unknown class with the same group items); and no
+pointer that names an object the file does not hold. An attribute that names another
+object by handle is compared by what that object is (its kind and name). Prints each
 difference and exits 1 when there is one."""
 
 import io
@@ -22,10 +26,16 @@ from ezdxf.lldxf.tagger import ascii_tags_loader
 
 # Pointer groups: handles of other objects.
 POINTER_CODES = set(range(320, 370)) | set(range(390, 400)) | {480, 481, 1005}
-# Attributes that name objects by handle, or say where an entity is filed: they differ
-# between files by design.
-SKIPPED_ATTRIBUTES = {"handle", "owner", "paperspace", "layout", "material_handle",
-                      "plotstyle_handle", "visualstyle_handle", "shadow_mode"}
+# Attributes that say where an object is filed: they differ between files by design.
+SKIPPED_ATTRIBUTES = {"handle", "owner", "paperspace", "layout"}
+# Header variables that a program sets anew on each save: times, handles, the release and
+# code page it writes, the extents it measures.
+SAVE_VARIABLES = {"$HANDSEED", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+                  "$VERSIONGUID", "$LASTSAVEDBY", "$ACADVER", "$ACADMAINTVER", "$DWGCODEPAGE",
+                  "$EXTMIN", "$EXTMAX"}
+# Tables that a written file may add records to: the layers its entities are on and the
+# applications of their extended data are registered.
+GROWING_TABLES = {"layers", "appids"}
 ESCAPE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
 
 
@@ -64,12 +74,21 @@ def default(entity, key):
         return None
 
 
+def named(doc, handle):
+    """What a handle names: the kind and name of the object (None for none)."""
+    target = doc.entitydb.get(handle) if doc is not None and handle not in (None, "0") else None
+    if target is None:
+        return None
+    name = target.dxf.get("name", "") if target.dxf.is_supported("name") else ""
+    return target.dxftype(), plain(name)
+
+
 def attributes(entity):
     found = {}
     for key, value in entity.dxfattribs().items():
-        if key in SKIPPED_ATTRIBUTES or key.endswith("handle"):
+        if key in SKIPPED_ATTRIBUTES:
             continue
-        found[key] = plain(value)
+        found[key] = named(entity.doc, value) if key.endswith("handle") else plain(value)
     return found
 
 
@@ -101,17 +120,60 @@ class Check:
                 if [plain(tuple(v)[:2]) for v in e.points()] != [plain(tuple(v)) for v in f.vertices()]:
                     self.fault(f"{where}: {name} changed its vertices")
                 continue
-            ea, fa = attributes(e), attributes(f)
-            for key in sorted(set(ea) | set(fa)):
-                va, vb = ea.get(key, default(e, key)), fa.get(key, default(f, key))
-                if key in RECORD_NAMES and isinstance(va, str) and isinstance(vb, str):
-                    va, vb = va.upper(), vb.upper()
-                if va != vb:
-                    self.fault(f"{where}: {name} {key}: {va!r} became {vb!r}")
-            if xdata(e) != xdata(f):
-                self.fault(f"{where}: {name} extended data {xdata(e)} became {xdata(f)}")
+            self.same_attributes(f"{where}: {name}", e, f)
             if name == "INSERT":
                 self.same_entities(f"{where}: INSERT attributes", e.attribs, f.attribs)
+
+    def same_attributes(self, where, e, f):
+        ea, fa = attributes(e), attributes(f)
+        for key in sorted(set(ea) | set(fa)):
+            va, vb = ea.get(key, default(e, key)), fa.get(key, default(f, key))
+            if key in RECORD_NAMES and isinstance(va, str) and isinstance(vb, str):
+                va, vb = va.upper(), vb.upper()
+            if va != vb:
+                self.fault(f"{where} {key}: {va!r} became {vb!r}")
+        if xdata(e) != xdata(f):
+            self.fault(f"{where} extended data {xdata(e)} became {xdata(f)}")
+
+    def same_tables(self, original, written):
+        for table in TABLES:
+            a, b = records(original, table), records(written, table)
+            lost = sorted(set(a) - set(b)) if table in GROWING_TABLES else sorted(a) != sorted(b)
+            if lost:
+                self.fault(f"table {table}: records {sorted(a)} became {sorted(b)}")
+            for name in sorted(set(a) & set(b)):
+                self.same_attributes(f"table {table}: {name}", a[name], b[name])
+
+    def same_header(self, original, original_path, written):
+        for name in header_variables(original_path):
+            if name in SAVE_VARIABLES:
+                continue
+            va = plain(original.header.get(name))
+            vb = plain(written.header.get(name)) if name in written.header else None
+            if va != vb:
+                self.fault(f"header {name}: {va!r} became {vb!r}")
+
+
+TABLES = ("layers", "linetypes", "styles", "dimstyles", "viewports", "views", "ucs", "appids",
+          "block_records")
+
+
+def header_variables(path):
+    """The names of the header variables a file holds (a reader adds others)."""
+    names = []
+    with open(path, "rb") as f:
+        tags = ascii_tags_loader(io.StringIO(f.read().decode("utf-8", errors="replace")))
+        for tag in tags:
+            if tag.code == 0 and tag.value == "ENDSEC":
+                break
+            if tag.code == 9:
+                names.append(tag.value)
+    return names
+
+
+def records(doc, table):
+    """The records of a table by name (in upper case: DXF compares record names so)."""
+    return {plain(r.dxf.name).upper(): r for r in getattr(doc, table)}
 
 
 def layouts(doc):
@@ -165,9 +227,8 @@ def check(original_path, written_path):
         heads = [(b.block.dxf.flags, plain(tuple(b.block.dxf.base_point))) for b in (ba[name], bb[name])]
         if heads[0] != heads[1]:
             found.fault(f"block {name}: flags and base point {heads[0]} became {heads[1]}")
-    styles = lambda doc: sorted(plain(s.dxf.name) for s in doc.dimstyles)
-    if styles(original) != styles(written):
-        found.fault(f"dimension styles {styles(original)} became {styles(written)}")
+    found.same_tables(original, written)
+    found.same_header(original, original_path, written)
     oa, ob = objects(original), objects(written)
     for dxftype in sorted(oa):
         if ob.get(dxftype, 0) < oa[dxftype]:
