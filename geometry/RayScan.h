@@ -101,28 +101,26 @@ template <class Near, class Arc>
 OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
     const OutlineVertex* vertices = m_outline.vertices;
     const size_t count = m_outline.count;
-    const size_t segments = m_outline.closed ? count : count - 1;
     // Kept apart from the members, which the rare calls below change.
     const double x = m_x, y = m_y, dx = m_dx, dy = m_dy;
     const auto across = [&](const OutlineVertex& v) { return dx * (v.y - y) - dy * (v.x - x); };
     // Lines wholly farther than this on one side of the ray have nothing to tell.
     const double clear = std::max(reach, kNearBand);
     double acrossA = across(vertices[0]);
-    // In locals, which the compiler keeps in registers.
+    // In locals, which the compiler keeps in registers; every vertex but the first is the
+    // end of a segment.
     double minX = vertices[0].x, minY = vertices[0].y, maxX = minX, maxY = minY;
-    for (size_t item = 0; item < segments; ++item) {
-        const OutlineVertex& a = vertices[item];
-        const OutlineVertex& b = item + 1 == count ? vertices[0] : vertices[item + 1];
-        minX = std::min(minX, a.x);
-        minY = std::min(minY, a.y);
-        maxX = std::max(maxX, a.x);
-        maxY = std::max(maxY, a.y);
+    const auto segment = [&](size_t item, const OutlineVertex& a, const OutlineVertex& b) {
+        minX = std::min(minX, b.x);
+        minY = std::min(minY, b.y);
+        maxX = std::max(maxX, b.x);
+        maxY = std::max(maxY, b.y);
         const double acrossB = across(b);
         if (a.bulge != 0.0) {
             arc(item);
         } else if ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear)) {
             acrossA = acrossB;
-            continue;
+            return;
         }
         const double arcReach = Reach(a, b);
         VisitVertex(a, acrossA);
@@ -131,15 +129,13 @@ OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
         if (std::min(acrossA, acrossB) <= spread && std::max(acrossA, acrossB) >= -spread)
             near(item);
         acrossA = acrossB;
-    }
-    if (!m_outline.closed) {
-        const OutlineVertex& last = vertices[count - 1];
-        VisitVertex(last, acrossA);
-        minX = std::min(minX, last.x);
-        minY = std::min(minY, last.y);
-        maxX = std::max(maxX, last.x);
-        maxY = std::max(maxY, last.y);
-    }
+    };
+    for (size_t item = 0; item + 1 < count; ++item)
+        segment(item, vertices[item], vertices[item + 1]);
+    if (m_outline.closed)
+        segment(count - 1, vertices[count - 1], vertices[0]);
+    else
+        VisitVertex(vertices[count - 1], acrossA);
     return {minX, minY, maxX, maxY};
 }
 
