@@ -12,20 +12,10 @@ constexpr double kEntriesPerItem = 2.0;
 // Relative rounding of a position across a direction, generously.
 constexpr double kRelativeRounding = 1e-12;
 
-OutlineBox BoxOf(const PlanarOutline& outline) {
-    BoxBuilder box(outline);
-    for (size_t item = 0; item < outline.count; ++item) {
-        box.AddVertex(outline.vertices[item]);
-        if (outline.vertices[item].bulge != 0.0 && outline.HasSegment(item))
-            box.AddArc(outline, item);
-    }
-    return box.Box();
-}
-
 }  // namespace
 
 OutlineIndex::OutlineIndex(const PlanarOutline& outline)
-    : m_box(BoxOf(outline)), m_roundingSlack(kRelativeRounding) {
+    : m_box(ExtentsOf(outline)), m_roundingSlack(kRelativeRounding) {
     double largest = 0.0;
     for (size_t i = 0; i < outline.count; ++i)
         largest =

@@ -9,8 +9,29 @@
 namespace vqgeo {
 namespace {
 
-// How many vertices spread over an outline seed its box.
-constexpr size_t kSeedVertices = 64;
+void Grow(OutlineBox& box, double x, double y) {
+    box.minX = std::min(box.minX, x);
+    box.minY = std::min(box.minY, y);
+    box.maxX = std::max(box.maxX, x);
+    box.maxY = std::max(box.maxY, y);
+}
+
+// Widens the box by the points of the arc segment from a to b that lie farthest out.
+void AddArcExtremes(OutlineBox& box, const OutlineVertex& a, const OutlineVertex& b) {
+    // An arc that stays inside the box cannot widen it.
+    const double reach = ArcReach(a, b, nullptr);
+    if (std::min(a.x, b.x) - reach >= box.minX && std::max(a.x, b.x) + reach <= box.maxX &&
+        std::min(a.y, b.y) - reach >= box.minY && std::max(a.y, b.y) + reach <= box.maxY)
+        return;
+    const std::optional<BulgeCircle> circle = CircleOf(a.x, a.y, b.x, b.y, a.bulge);
+    if (!circle) return;
+    const double extremes[4][2] = {{circle->cx + circle->radius, circle->cy},
+                                   {circle->cx - circle->radius, circle->cy},
+                                   {circle->cx, circle->cy + circle->radius},
+                                   {circle->cx, circle->cy - circle->radius}};
+    for (const auto& p : extremes)
+        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) Grow(box, p[0], p[1]);
+}
 
 }  // namespace
 
@@ -35,29 +56,17 @@ std::optional<BulgeCircle> CircleOf(double ax, double ay, double bx, double by, 
                        chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge))};
 }
 
-BoxBuilder::BoxBuilder(const PlanarOutline& outline) {
+OutlineBox ExtentsOf(const PlanarOutline& outline) {
     const OutlineVertex& first = outline.vertices[0];
-    m_box = {first.x, first.y, first.x, first.y};
-    const size_t step = std::max<size_t>(1, outline.count / kSeedVertices);
-    for (size_t i = step; i < outline.count; i += step) AddVertex(outline.vertices[i]);
-}
-
-void BoxBuilder::AddArc(const PlanarOutline& outline, size_t item) {
-    const OutlineVertex& a = outline.vertices[item];
-    const OutlineVertex& b = outline.SegmentEnd(item);
-    // An arc that stays inside the box cannot widen it.
-    const double reach = ArcReach(a, b, nullptr);
-    if (std::min(a.x, b.x) - reach >= m_box.minX && std::max(a.x, b.x) + reach <= m_box.maxX &&
-        std::min(a.y, b.y) - reach >= m_box.minY && std::max(a.y, b.y) + reach <= m_box.maxY)
-        return;
-    const std::optional<BulgeCircle> circle = CircleOf(a.x, a.y, b.x, b.y, a.bulge);
-    if (!circle) return;
-    const double extremes[4][2] = {{circle->cx + circle->radius, circle->cy},
-                                   {circle->cx - circle->radius, circle->cy},
-                                   {circle->cx, circle->cy + circle->radius},
-                                   {circle->cx, circle->cy - circle->radius}};
-    for (const auto& p : extremes)
-        if (OnArcSide(a.x, a.y, b.x, b.y, a.bulge, p[0], p[1])) Grow(p[0], p[1]);
+    OutlineBox box{first.x, first.y, first.x, first.y};
+    for (size_t i = 1; i < outline.count; ++i)
+        Grow(box, outline.vertices[i].x, outline.vertices[i].y);
+    // The box only ever grows by points of the outline, so an arc found inside it is inside
+    // the final one too.
+    for (size_t item = 0; item < outline.count; ++item)
+        if (outline.vertices[item].bulge != 0.0 && outline.HasSegment(item))
+            AddArcExtremes(box, outline.vertices[item], outline.SegmentEnd(item));
+    return box;
 }
 
 double SegmentDistanceWithin(const PlanarOutline& outline, size_t item, double x, double y,

@@ -68,34 +68,8 @@ struct OutlineBox {
     }
 };
 
-// The extents of an outline, arcs included, gathered in the caller's one pass over it: every
-// vertex and every arc is added, in any order. The box starts as the extents of a few
-// vertices spread over the outline, so that nearly every arc is seen to lie inside it and
-// only the few that may stick out have their circles computed. The box only ever holds
-// points of the outline, so an arc found inside it cannot widen the final one.
-class BoxBuilder {
-  public:
-    explicit BoxBuilder(const PlanarOutline& outline);
-    void AddVertex(const OutlineVertex& v) { Grow(v.x, v.y); }
-    // The extents of some of the vertices.
-    void AddBox(const OutlineBox& vertices) {
-        Grow(vertices.minX, vertices.minY);
-        Grow(vertices.maxX, vertices.maxY);
-    }
-    // Arc segment `item`.
-    void AddArc(const PlanarOutline& outline, size_t item);
-    // After every vertex and arc was added.
-    const OutlineBox& Box() const { return m_box; }
-
-  private:
-    void Grow(double x, double y) {
-        m_box.minX = std::min(m_box.minX, x);
-        m_box.minY = std::min(m_box.minY, y);
-        m_box.maxX = std::max(m_box.maxX, x);
-        m_box.maxY = std::max(m_box.maxY, y);
-    }
-    OutlineBox m_box;
-};
+// The extents of an outline, arcs included.
+OutlineBox ExtentsOf(const PlanarOutline& outline);
 
 // The distance from (x, y) to segment `item` of the outline when it is at most `reach`
 // (larger otherwise: only the comparison with `reach` is exact).

@@ -36,7 +36,8 @@ bool OutsideBox(const AcGePoint3d& point, const AcDbExtents& box, double margin)
 
 // What both tests ask of a planar outline before the ray test.
 struct OutlineFacts {
-    vqgeo::OutlineBox box;
+    // The extents, when an index holds them.
+    std::optional<vqgeo::OutlineBox> box;
     // The distance to the nearest segment when it is at most the reach asked for.
     double nearest;
     // Ray 0, when it was scanned along with the rest.
@@ -53,21 +54,21 @@ class PlanarTest {
     OutlineFacts Facts(double reach) {
         if (m_index != nullptr)
             return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
-        // One pass for the extents, the nearest segment and ray 0 together.
-        vqgeo::BoxBuilder box(m_outline);
+        // One pass for the nearest segment and ray 0 together; the extents are left out (see
+        // PlanarIsPtIn and PlanarIsPtOut).
         double nearest = std::numeric_limits<double>::infinity();
         vqgeo::RayScan ray(m_outline, m_x, m_y, vqgeo::RayDirections()[0], Scratch());
         // A segment within `reach` of the point comes within `reach` of the ray's line.
-        const vqgeo::OutlineBox vertices = ray.VisitAll(
-            reach,
-            [&](size_t item) {
-                nearest = std::min(nearest,
-                                   vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
-            },
-            [&](size_t item) { box.AddArc(m_outline, item); });
-        box.AddBox(vertices);
+        ray.VisitAll(reach, [&](size_t item) {
+            nearest =
+                std::min(nearest, vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
+        });
         const bool rejected = ray.Rejected();
-        return {box.Box(), nearest, ray.Crossings(), rejected};
+        return {std::nullopt, nearest, ray.Crossings(), rejected};
+    }
+
+    vqgeo::OutlineBox Box() const {
+        return m_index != nullptr ? m_index->Box() : vqgeo::ExtentsOf(m_outline);
     }
 
     // The crossings on the first ray that keeps clear of every vertex; empty when none does.
@@ -80,8 +81,7 @@ class PlanarTest {
                 m_index->ForItemsNear(m_outline, k, m_x, m_y, vqgeo::kVertexClearance,
                                       [&](size_t item) { ray.Visit(item); });
             } else {
-                ray.VisitAll(
-                    -1.0, [](size_t) {}, [](size_t) {});
+                ray.VisitAll(-1.0, [](size_t) {});
             }
             if (!ray.Rejected()) return ray.Crossings();
         }
@@ -126,12 +126,27 @@ class PlanarTest {
     vqgeo::OutlineIndex* m_index;
 };
 
+// Whether the rays find a point that lies farther than `margin` outside the extents of a
+// closed outline outside as surely as the box test does: every crossing then lies on one
+// side of the point, and a closed outline crosses a line an even number of times. True when
+// the margin is well above the rounding of positions along a ray. The extents then need no
+// pass of their own.
+bool RaysSettleBeyond(const vqgeo::PlanarOutline& outline, double margin,
+                      const AcGePoint3d& point) {
+    constexpr double kRelativeRounding = 1e-9;
+    return outline.closed &&
+           margin > kRelativeRounding * (1.0 + std::abs(point.x) + std::abs(point.y));
+}
+
 int PlanarIsPtIn(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outline,
                  const AcGePoint3d& point) {
     PlanarTest test(polyline, outline, point);
     const double onOutline = AcGeContext::gTol.equalPoint();
     const OutlineFacts facts = test.Facts(onOutline);
-    if (facts.box.Outside(point.x, point.y, kInsideBoxMargin)) return 0;
+    // Outside the box, on the outline and an even count all answer 0.
+    const std::optional<vqgeo::OutlineBox> box =
+        facts.box || !RaysSettleBeyond(outline, kInsideBoxMargin, point) ? test.Box() : facts.box;
+    if (box && box->Outside(point.x, point.y, kInsideBoxMargin)) return 0;
     if (test.AtStartOrEnd() || facts.nearest <= onOutline) return 0;
     const std::optional<int> crossings = test.ClearRayCrossings(facts);
     return crossings && *crossings % 2 == 1 ? 1 : 0;
@@ -141,10 +156,19 @@ int PlanarIsPtOut(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outl
                   const AcGePoint3d& point, double tol) {
     PlanarTest test(polyline, outline, point);
     const OutlineFacts facts = test.Facts(tol);
-    if (facts.box.Outside(point.x, point.y, tol)) return 1;
-    if (facts.nearest < tol) return 0;
+    const auto outsideBox = [&] { return test.Box().Outside(point.x, point.y, tol); };
+    if (facts.box || !RaysSettleBeyond(outline, tol, point)) {
+        if (outsideBox()) return 1;
+        if (facts.nearest < tol) return 0;
+        const std::optional<int> crossings = test.ClearRayCrossings(facts);
+        return crossings && *crossings % 2 == 0 ? 1 : 0;
+    }
+    // The box decides only near the outline and where no ray keeps clear of the vertices;
+    // elsewhere the rays answer as it would.
+    if (facts.nearest < tol) return outsideBox() ? 1 : 0;
     const std::optional<int> crossings = test.ClearRayCrossings(facts);
-    return crossings && *crossings % 2 == 0 ? 1 : 0;
+    if (crossings) return *crossings % 2 == 0 ? 1 : 0;
+    return outsideBox() ? 1 : 0;
 }
 
 }  // namespace

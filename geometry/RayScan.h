@@ -46,11 +46,10 @@ class RayScan {
         const OutlineVertex& b = m_outline.SegmentEnd(item);
         VisitSegment(a, b, acrossA, Across(b));
     }
-    // Visits every item in one pass, calling arc(item) for every arc and near(item) for
-    // every segment whose extent across the ray comes within `reach` of it. Returns the
-    // extents of the vertices, gathered on the way.
-    template <class Near, class Arc>
-    OutlineBox VisitAll(double reach, Near near, Arc arc);
+    // Visits every item in one pass, calling near(item) for every segment whose extent
+    // across the ray comes within `reach` of it.
+    template <class Near>
+    void VisitAll(double reach, Near near);
     // After every item that can matter was visited.
     bool Rejected();
     int Crossings() const { return m_crossings; }
@@ -97,8 +96,8 @@ class RayScan {
     bool m_vertexOnRay = false;
 };
 
-template <class Near, class Arc>
-OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
+template <class Near>
+void RayScan::VisitAll(double reach, Near near) {
     const OutlineVertex* vertices = m_outline.vertices;
     const size_t count = m_outline.count;
     // Kept apart from the members, which the rare calls below change.
@@ -107,18 +106,10 @@ OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
     // Lines wholly farther than this on one side of the ray have nothing to tell.
     const double clear = std::max(reach, kNearBand);
     double acrossA = across(vertices[0]);
-    // In locals, which the compiler keeps in registers; every vertex but the first is the
-    // end of a segment.
-    double minX = vertices[0].x, minY = vertices[0].y, maxX = minX, maxY = minY;
     const auto segment = [&](size_t item, const OutlineVertex& a, const OutlineVertex& b) {
-        minX = std::min(minX, b.x);
-        minY = std::min(minY, b.y);
-        maxX = std::max(maxX, b.x);
-        maxY = std::max(maxY, b.y);
         const double acrossB = across(b);
-        if (a.bulge != 0.0) {
-            arc(item);
-        } else if ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear)) {
+        if (a.bulge == 0.0 &&
+            ((acrossA > clear && acrossB > clear) || (acrossA < -clear && acrossB < -clear))) {
             acrossA = acrossB;
             return;
         }
@@ -136,7 +127,6 @@ OutlineBox RayScan::VisitAll(double reach, Near near, Arc arc) {
         segment(count - 1, vertices[count - 1], vertices[0]);
     else
         VisitVertex(vertices[count - 1], acrossA);
-    return {minX, minY, maxX, maxY};
 }
 
 }  // namespace vqgeo
