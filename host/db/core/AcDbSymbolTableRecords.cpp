@@ -54,6 +54,9 @@ Acad::ErrorStatus ReadItems(AcDbDxfFiler* filer, vqdb::GroupItems& kept, Take ta
 // The layer flag bits (70) that the layer's own states stand for.
 constexpr std::int16_t kLayerFlagsRead = 1 | 4 | 128;
 
+// The last height of a text style whose file gave none: its fixed text size, or 2.5.
+double LastHeightOfSize(double textSize) { return textSize > 0.0 ? textSize : 2.5; }
+
 AcGePoint2d Point2dOf(const resbuf& item) {
     return AcGePoint2d(item.resval.rpoint[0], item.resval.rpoint[1]);
 }
@@ -343,11 +346,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     for (int i = 0; i < m_dashes.length(); ++i) {
         filer->writeDouble(49, m_dashes[i]);
         const vqdb::GroupItems& elements = m_dashElements[static_cast<std::size_t>(i)];
-        if (elements.empty()) {
-            filer->writeInt16(74, 0);
-        } else {
-            elements.dxfOut(filer);
-        }
+        if (elements.empty() || elements.code(0) != 74) filer->writeInt16(74, 0);
+        elements.dxfOut(filer);
     }
     return dxfOutKeptItems(filer);
 }
@@ -387,7 +387,11 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case 74:
             case 75:
             case 340:
-                return !dashKept || m_dashElements.back().append(item, filer->pointAxes());
+                if (!dashKept) return true;
+                // The type of a plain dash is written anew.
+                if (item.restype == 74 && item.resval.rint == 0 && m_dashElements.back().empty())
+                    return true;
+                return m_dashElements.back().append(item, filer->pointAxes());
             // Written anew: the alignment and the dash count.
             case 72:
             case 73:
@@ -490,7 +494,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
     filer->writeDouble(40, m_textSize);
     filer->writeDouble(41, m_xScale);
     filer->writeDouble(50, m_obliquing);
-    filer->writeDouble(42, m_lastHeight.value_or(m_textSize > 0.0 ? m_textSize : 2.5));
+    filer->writeDouble(42, m_lastHeight.value_or(LastHeightOfSize(m_textSize)));
     filer->writeString(3, m_fileName);
     filer->writeString(4, m_bigFontFileName);
     return dxfOutKeptItems(filer);
@@ -501,7 +505,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         return filer->filerStatus();
     m_flags = 0;
     m_lastHeight.reset();
-    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
+    const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
@@ -531,6 +535,9 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 return false;
         }
     });
+    // The one the text size gives is what would be written anyway.
+    if (m_lastHeight == LastHeightOfSize(m_textSize)) m_lastHeight.reset();
+    return status;
 }
 
 // ---- Registered application names --------------------------------------------------------

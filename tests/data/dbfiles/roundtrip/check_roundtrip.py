@@ -182,9 +182,9 @@ def records(doc, table):
 
 def pattern(linetype):
     """The dashes of a linetype with the shape and text elements of each, in file order (a
-    text style by what it names)."""
+    text style by what it names; without the handle that R12 files give among them)."""
     return [(t.code, named(linetype.doc, t.value) if t.code == 340 else plain(t.value))
-            for t in linetype.pattern_tags.tags]
+            for t in linetype.pattern_tags.tags if t.code != 5]
 
 
 def layouts(doc):

@@ -23,18 +23,9 @@ def add_tables(doc):
     doc.layers.add("梁", color=5, true_color=ezdxf.rgb2int((200, 120, 40)), lineweight=50,
                    transparency=0.25)
     doc.linetypes.add("VQ_DASHED", pattern=[12.0, 8.0, -4.0], description="Dashed __ __")
-    # Complex linetypes: a text element in style STANDARD, a shape of a shape file.
-    doc.linetypes.add("VQ_GAS", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,R=0.0,X=-0.1,Y=-.05],-.25',
-                      description="Gas line ----GAS----", length=0.95)
-    doc.styles.add_shx("ltypeshp.shx")
-    doc.linetypes.add("VQ_FENCE", pattern="A,.25,-.1,[132,ltypeshp.shx,x=-.1,s=.1,r=15],-.1,1",
-                      description="Fence ----[]----", length=1.45)
-    style = doc.styles.add("VQ_TEXT", font="simsun.ttc",
-                           dxfattribs={"width": 0.8, "oblique": 15, "generation_flags": 2,
-                                       "height": 2.5, "flags": 4})
-    style.dxf.last_height = 3.5  # set after: ezdxf gives the height on adding
-    # Flag bits beyond a layer's own states: frozen in new viewports, referenced.
-    doc.layers.add("VQ_HELD", color=3, dxfattribs={"flags": 2 | 64})
+    doc.styles.add("VQ_TEXT", font="simsun.ttc", dxfattribs={"width": 0.8, "oblique": 15,
+                                                             "generation_flags": 2,
+                                                             "height": 2.5})
     doc.dimstyles.new("VQ_WIDE", dxfattribs={"dimtxt": 2.5, "dimexe": 1.25, "dimclrd": 3})
     doc.appids.add("VQ_APP")
     doc.header["$INSUNITS"] = 4
@@ -43,6 +34,21 @@ def add_tables(doc):
     doc.header["$PDMODE"] = 34
     doc.header["$LUPREC"] = 2
     doc.header["$DIMSCALE"] = 50.0
+
+
+def add_richer_records(doc):
+    """Added after the entities, so that theirs keep the handles the tests name."""
+    # Complex linetypes: a text element in style STANDARD, a shape of a shape file.
+    doc.linetypes.add("VQ_GAS", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,R=0.0,X=-0.1,Y=-.05],-.25',
+                      description="Gas line ----GAS----", length=0.95)
+    doc.styles.add_shx("ltypeshp.shx")
+    doc.linetypes.add("VQ_FENCE", pattern="A,.25,-.1,[132,ltypeshp.shx,x=-.1,s=.1,r=15],-.1,1",
+                      description="Fence ----[]----", length=1.45)
+    style = doc.styles.add("VQ_LETTERS", font="simsun.ttc", dxfattribs={"height": 2.5,
+                                                                        "flags": 4})
+    style.dxf.last_height = 3.5  # set after: ezdxf gives the height on adding
+    # Flag bits beyond a layer's own states: frozen in new viewports, referenced.
+    doc.layers.add("VQ_HELD", color=3, dxfattribs={"flags": 2 | 64})
 
 
 def add_properties(doc, msp):
@@ -117,6 +123,7 @@ def write_modern(name):
     msp = doc.modelspace()
     add_properties(doc, msp)
     add_kinds(doc, msp)
+    add_richer_records(doc)
     doc.saveas(name)
 
 
