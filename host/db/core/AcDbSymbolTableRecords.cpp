@@ -51,6 +51,12 @@ Acad::ErrorStatus ReadItems(AcDbDxfFiler* filer, vqdb::GroupItems& kept, Take ta
     return filer->filerStatus();
 }
 
+// The layer flag bits (70) that the layer's own states stand for.
+constexpr std::int16_t kLayerFlagsRead = 1 | 4 | 128;
+
+// The last height of a text style whose file gave none: its fixed text size, or 2.5.
+double LastHeightOfSize(double textSize) { return textSize > 0.0 ? textSize : 2.5; }
+
 AcGePoint2d Point2dOf(const resbuf& item) {
     return AcGePoint2d(item.resval.rpoint[0], item.resval.rpoint[1]);
 }
@@ -154,6 +160,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     filer->writeHardPointerId(m_linetype);
     filer->writeInt16(static_cast<std::int16_t>(m_lineWeight));
     filer->writeInt16(m_indexBesideTrueColor);
+    filer->writeInt16(m_otherFlags);
     return filer->filerStatus();
 }
 
@@ -162,6 +169,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     std::uint32_t color = 0;
     std::int16_t weight = AcDb::kLnWtByLwDefault;
     std::int16_t index = 0;
+    std::int16_t otherFlags = 0;
     filer->readUInt8(&m_flags);
     filer->readUInt32(&color);
     filer->readHardPointerId(&m_linetype);
@@ -169,20 +177,22 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
         filer->readInt16(&weight);
         filer->readInt16(&index);
+        filer->readInt16(&otherFlags);
     }
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (!vqdb::IsLineWeight(weight) || index < 0 || index > 255) return Acad::eInvalidInput;
     m_color.setColor(color);
     m_lineWeight = static_cast<AcDb::LineWeight>(weight);
     m_indexBesideTrueColor = index;
+    m_otherFlags = static_cast<std::int16_t>(otherFlags & ~kLayerFlagsRead);
     return Acad::eOk;
 }
 
-// 70 flags (1 frozen, 4 locked, 128 hidden: this layer's own), 62 colour index (negative
-// when off; beside a true colour the one the file gave), 420 true colour, 6 linetype name,
-// 290 plottable, 370 lineweight; then the groups kept as read (plot style, material).
+// 70 flags (1 frozen, 4 locked, 128 hidden: this layer's own; other bits as read), 62 colour index
+// (negative when off; beside a true colour the one the file gave), 420 true colour, 6 linetype
+// name, 290 plottable, 370 lineweight; then the groups kept as read (plot style, material).
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    std::int16_t flags = 0;
+    std::int16_t flags = m_otherFlags;
     if (m_flags & kFrozen) flags |= 1;
     if (m_flags & kLocked) flags |= 4;
     if (m_flags & kHidden) flags |= 128;
@@ -205,6 +215,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbLayerTableRecord") != Acad::eOk) return filer->filerStatus();
     m_lineWeight = AcDb::kLnWtByLwDefault;
     m_indexBesideTrueColor = 0;
+    m_otherFlags = 0;
     const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
@@ -214,6 +225,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 setFlag(kFrozen, (item.resval.rint & 1) != 0);
                 setFlag(kLocked, (item.resval.rint & 4) != 0);
                 setFlag(kHidden, (item.resval.rint & 128) != 0);
+                m_otherFlags = static_cast<std::int16_t>(item.resval.rint & ~kLayerFlagsRead);
                 return true;
             case 62: {
                 const int index = item.resval.rint < 0 ? -item.resval.rint : item.resval.rint;
@@ -279,7 +291,9 @@ int AcDbLinetypeTableRecord::numDashes() const {
     return m_dashes.length();
 }
 void AcDbLinetypeTableRecord::setNumDashes(int count) {
-    if (writable() && count >= 0 && count <= 12) m_dashes.setLogicalLength(count);
+    if (!writable() || count < 0 || count > 12) return;
+    m_dashes.setLogicalLength(count);
+    m_dashElements.resize(static_cast<std::size_t>(count));
 }
 double AcDbLinetypeTableRecord::dashLengthAt(int index) const {
     assertReadEnabled();
@@ -295,6 +309,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
     filer->writeDouble(m_patternLength);
     filer->writeInt32(m_dashes.length());
     for (double dash : m_dashes) filer->writeDouble(dash);
+    for (const vqdb::GroupItems& elements : m_dashElements) elements.dwgOut(filer);
     return filer->filerStatus();
 }
 
@@ -311,6 +326,13 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
         m_dashes.append(dash);
     }
     if (count < 0 || count > 12) filer->setFilerStatus(Acad::eFilerError);
+    m_dashElements.assign(static_cast<std::size_t>(m_dashes.length()), vqdb::GroupItems());
+    // Streams of the first version kept no elements.
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
+        for (vqdb::GroupItems& elements : m_dashElements) {
+            if (filer->filerStatus() == Acad::eOk) elements.dwgIn(filer);
+        }
+    }
     return filer->filerStatus();
 }
 
@@ -321,9 +343,11 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
     filer->writeInt16(72, 65);
     filer->writeInt16(73, static_cast<std::int16_t>(m_dashes.length()));
     filer->writeDouble(40, m_patternLength);
-    for (double dash : m_dashes) {
-        filer->writeDouble(49, dash);
-        filer->writeInt16(74, 0);
+    for (int i = 0; i < m_dashes.length(); ++i) {
+        filer->writeDouble(49, m_dashes[i]);
+        const vqdb::GroupItems& elements = m_dashElements[static_cast<std::size_t>(i)];
+        if (elements.empty() || elements.code(0) != 74) filer->writeInt16(74, 0);
+        elements.dxfOut(filer);
     }
     return dxfOutKeptItems(filer);
 }
@@ -332,6 +356,10 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbLinetypeTableRecord") != Acad::eOk)
         return filer->filerStatus();
     m_dashes.removeAll();
+    m_dashElements.clear();
+    // Whether the last dash read was kept (a linetype holds 12 at most): its elements are
+    // kept with it.
+    bool dashKept = false;
     return ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
@@ -344,20 +372,29 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
                 m_patternLength = item.resval.rreal;
                 return true;
             case 49:
-                if (m_dashes.length() < 12) m_dashes.append(item.resval.rreal);
+                dashKept = m_dashes.length() < 12;
+                if (dashKept) {
+                    m_dashes.append(item.resval.rreal);
+                    m_dashElements.emplace_back();
+                }
                 return true;
-            // Written anew with the dashes; the shapes and texts of a complex linetype
-            // (74 to 75, 340, 44 to 46, 50, 9 of each dash) are not kept.
+            // The elements of a dash; none belong before the first.
             case 9:
             case 44:
             case 45:
             case 46:
             case 50:
-            case 72:
-            case 73:
             case 74:
             case 75:
             case 340:
+                if (!dashKept) return true;
+                // The type of a plain dash is written anew.
+                if (item.restype == 74 && item.resval.rint == 0 && m_dashElements.back().empty())
+                    return true;
+                return m_dashElements.back().append(item, filer->pointAxes());
+            // Written anew: the alignment and the dash count.
+            case 72:
+            case 73:
                 return true;
             default:
                 return false;
@@ -424,6 +461,9 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgOutFields(AcDbDwgFiler* filer) co
     filer->writeDouble(m_obliquing);
     filer->writeString(m_fileName);
     filer->writeString(m_bigFontFileName);
+    filer->writeInt16(m_flags);
+    filer->writeBool(m_lastHeight.has_value());
+    filer->writeDouble(m_lastHeight.value_or(0.0));
     return filer->filerStatus();
 }
 
@@ -434,16 +474,27 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&m_obliquing);
     filer->readString(m_fileName);
     filer->readString(m_bigFontFileName);
+    m_flags = 0;
+    m_lastHeight.reset();
+    // Streams of the first version end the style's fields here.
+    if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
+        bool hasLastHeight = false;
+        double lastHeight = 0.0;
+        filer->readInt16(&m_flags);
+        filer->readBool(&hasLastHeight);
+        filer->readDouble(&lastHeight);
+        if (hasLastHeight) m_lastHeight = lastHeight;
+    }
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-    if (dxfOutRecordHead(filer, L"AcDbTextStyleTableRecord", 0) != Acad::eOk)
+    if (dxfOutRecordHead(filer, L"AcDbTextStyleTableRecord", m_flags) != Acad::eOk)
         return filer->filerStatus();
     filer->writeDouble(40, m_textSize);
     filer->writeDouble(41, m_xScale);
     filer->writeDouble(50, m_obliquing);
-    filer->writeDouble(42, m_textSize > 0.0 ? m_textSize : 2.5);
+    filer->writeDouble(42, m_lastHeight.value_or(LastHeightOfSize(m_textSize)));
     filer->writeString(3, m_fileName);
     filer->writeString(4, m_bigFontFileName);
     return dxfOutKeptItems(filer);
@@ -452,7 +503,9 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (dxfInRecordHead(filer, L"AcDbTextStyleTableRecord") != Acad::eOk)
         return filer->filerStatus();
-    return ReadItems(filer, keptItems(), [&](const resbuf& item) {
+    m_flags = 0;
+    m_lastHeight.reset();
+    const Acad::ErrorStatus status = ReadItems(filer, keptItems(), [&](const resbuf& item) {
         switch (item.restype) {
             case 2:
                 setNameUnchecked(TextOf(item));
@@ -472,13 +525,19 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
             case 4:
                 m_bigFontFileName = TextOf(item);
                 return true;
-            // Written anew: the last height used.
+            case 70:
+                m_flags = item.resval.rint;
+                return true;
             case 42:
+                m_lastHeight = item.resval.rreal;
                 return true;
             default:
                 return false;
         }
     });
+    // The one the text size gives is what would be written anyway.
+    if (m_lastHeight == LastHeightOfSize(m_textSize)) m_lastHeight.reset();
+    return status;
 }
 
 // ---- Registered application names --------------------------------------------------------

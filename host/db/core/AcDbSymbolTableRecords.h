@@ -2,6 +2,9 @@
 // The symbol tables other than the block table, and their records: layers, linetypes, text
 // styles, registered application names, viewport configurations and named views.
 
+#include <optional>
+#include <vector>
+
 #include "host/db/core/AcCmColor.h"
 #include "host/db/core/AcDbSymbolTable.h"
 #include "host/ge/AcGePoint2d.h"
@@ -68,6 +71,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
     // The colour index the file gave beside a true colour (0: the nearest is written).
     std::int16_t m_indexBesideTrueColor = 0;
     std::uint8_t m_flags = 0;
+    // The flag bits (70) this class does not read (xref-dependent, frozen in new
+    // viewports), kept as read.
+    std::int16_t m_otherFlags = 0;
 };
 
 class AcDbLayerTableIterator : public vqdb::SymbolTableIteratorOf<AcDbLayerTableRecord> {
@@ -90,7 +96,9 @@ class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
     Acad::ErrorStatus setComments(const wchar_t* text);
     double patternLength() const;
     void setPatternLength(double length);
-    // Dash lengths: positive drawn, negative blank, zero a dot.
+    // Dash lengths: positive drawn, negative blank, zero a dot. A dash keeps its shape or
+    // text element (of a complex linetype) while its length changes; dashes that go take
+    // theirs with them.
     int numDashes() const;
     void setNumDashes(int count);
     double dashLengthAt(int index) const;
@@ -105,6 +113,10 @@ class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
     CString m_comments;
     double m_patternLength = 0.0;
     AcArray<double> m_dashes;
+    // Per dash, the groups that follow its length (49) as read: the element type (74) and
+    // for a shape or text the shape number (75), text style (340), scale (46), rotation
+    // (50), offsets (44, 45) and text (9). Empty for a plain dash.
+    std::vector<vqdb::GroupItems> m_dashElements;
 };
 
 class AcDbLinetypeTableIterator : public vqdb::SymbolTableIteratorOf<AcDbLinetypeTableRecord> {
@@ -146,6 +158,10 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
     double m_obliquing = 0.0;
     CString m_fileName;
     CString m_bigFontFileName;
+    // The flags (70: shape file, vertical, xref-dependent bits) and the last height used
+    // (42), as read; without one the text size (or 2.5) is written.
+    std::int16_t m_flags = 0;
+    std::optional<double> m_lastHeight;
 };
 
 class AcDbTextStyleTableIterator : public vqdb::SymbolTableIteratorOf<AcDbTextStyleTableRecord> {

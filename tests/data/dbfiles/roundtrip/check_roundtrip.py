@@ -9,7 +9,8 @@ to DXF (into FOLDER), and checks that each written file holds what the original 
 same entities in each layout and block, in the same order, with the same attributes
 and extended data (and blocks with the same flags and base point); the same table records
 (layers, linetypes, text styles, dimension styles, viewports, views, coordinate systems,
-applications and block records) with the same attributes; the same header variables; the
+applications and block records) with the same attributes, linetypes with the same dashes
+and shape and text elements; the same header variables; the
 same objects (a custom object of an unknown class with the same group items); and no
 pointer that names an object the file does not hold. An attribute that names another
 object by handle is compared by what that object is (its kind and name). Prints each
@@ -143,6 +144,9 @@ class Check:
                 self.fault(f"table {table}: records {sorted(a)} became {sorted(b)}")
             for name in sorted(set(a) & set(b)):
                 self.same_attributes(f"table {table}: {name}", a[name], b[name])
+                if table == "linetypes" and pattern(a[name]) != pattern(b[name]):
+                    self.fault(f"table linetypes: {name} pattern {pattern(a[name])} became "
+                               f"{pattern(b[name])}")
 
     def same_header(self, original, original_path, written):
         for name in header_variables(original_path):
@@ -174,6 +178,13 @@ def header_variables(path):
 def records(doc, table):
     """The records of a table by name (in upper case: DXF compares record names so)."""
     return {plain(r.dxf.name).upper(): r for r in getattr(doc, table)}
+
+
+def pattern(linetype):
+    """The dashes of a linetype with the shape and text elements of each, in file order (a
+    text style by what it names; without the handle that R12 files give among them)."""
+    return [(t.code, named(linetype.doc, t.value) if t.code == 340 else plain(t.value))
+            for t in linetype.pattern_tags.tags if t.code != 5]
 
 
 def layouts(doc):

@@ -8,7 +8,8 @@ colour index, transparency, materials, hyperlinks; the kinds of a richer
 drawing (ellipses, construction lines, multilines, meshes, multileaders, wipeouts, images,
 3D faces, traces, regions and solids, edge-path pattern hatches, aligned and radius
 dimensions), groups, extended records, a layer with its own lineweight and true colour,
-and header variables. The R12 drawing holds polygon meshes and polyface meshes."""
+and header variables; complex linetypes (a text and a shape element), a shape-file style, and
+a layer and a style with more flag bits. The R12 drawing holds polygon meshes and polyface meshes."""
 
 import ezdxf
 from ezdxf.math import Vec2
@@ -33,6 +34,21 @@ def add_tables(doc):
     doc.header["$PDMODE"] = 34
     doc.header["$LUPREC"] = 2
     doc.header["$DIMSCALE"] = 50.0
+
+
+def add_richer_records(doc):
+    """Added after the entities, so that theirs keep the handles the tests name."""
+    # Complex linetypes: a text element in style STANDARD, a shape of a shape file.
+    doc.linetypes.add("VQ_GAS", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,R=0.0,X=-0.1,Y=-.05],-.25',
+                      description="Gas line ----GAS----", length=0.95)
+    doc.styles.add_shx("ltypeshp.shx")
+    doc.linetypes.add("VQ_FENCE", pattern="A,.25,-.1,[132,ltypeshp.shx,x=-.1,s=.1,r=15],-.1,1",
+                      description="Fence ----[]----", length=1.45)
+    style = doc.styles.add("VQ_LETTERS", font="simsun.ttc", dxfattribs={"height": 2.5,
+                                                                        "flags": 4})
+    style.dxf.last_height = 3.5  # set after: ezdxf gives the height on adding
+    # Flag bits beyond a layer's own states: frozen in new viewports, referenced.
+    doc.layers.add("VQ_HELD", color=3, dxfattribs={"flags": 2 | 64})
 
 
 def add_properties(doc, msp):
@@ -107,6 +123,7 @@ def write_modern(name):
     msp = doc.modelspace()
     add_properties(doc, msp)
     add_kinds(doc, msp)
+    add_richer_records(doc)
     doc.saveas(name)
 
 
