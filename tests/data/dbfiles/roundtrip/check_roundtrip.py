@@ -30,8 +30,10 @@ POINTER_CODES = set(range(320, 370)) | set(range(390, 400)) | {480, 481, 1005}
 # Attributes that say where an object is filed: they differ between files by design.
 SKIPPED_ATTRIBUTES = {"handle", "owner", "paperspace", "layout"}
 # Header variables that a program sets anew on each save: times, handles, the release and
-# code page it writes, the extents it measures.
+# code page it writes, the extents it measures. ezdxf also sets the creation times to the
+# time it reads a file, so they cannot be compared through it.
 SAVE_VARIABLES = {"$HANDSEED", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+                  "$TDCREATE", "$TDUCREATE",
                   "$VERSIONGUID", "$LASTSAVEDBY", "$ACADVER", "$ACADMAINTVER", "$DWGCODEPAGE",
                   "$EXTMIN", "$EXTMAX"}
 # Tables that a written file may add records to: the layers its entities are on and the
