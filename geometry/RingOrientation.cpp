@@ -22,13 +22,18 @@ template <class Point>
 double ShoelaceArea(const AcArray<Point>& points) {
     const int n = points.length();
     if (n < 3) return 0.0;
-    double twice = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const Point& before = points[i == 0 ? n - 1 : i - 1];
-        const Point& after = points[i == n - 1 ? 0 : i + 1];
-        twice += points[i].y * (before.x - after.x);
+    const Point* p = points.asArrayPtr();
+    // The first and last vertices' terms wrap round; the others go to two sums in turn, so
+    // that an addition need not wait for the one before.
+    double first = p[0].y * (p[n - 1].x - p[1].x) + p[n - 1].y * (p[n - 2].x - p[0].x);
+    double second = 0.0;
+    int i = 1;
+    for (; i + 2 < n; i += 2) {
+        first += p[i].y * (p[i - 1].x - p[i + 1].x);
+        second += p[i + 1].y * (p[i].x - p[i + 2].x);
     }
-    return twice / 2.0;
+    if (i < n - 1) first += p[i].y * (p[i - 1].x - p[i + 1].x);
+    return (first + second) / 2.0;
 }
 
 // The vertices of a ring of three or more, each arc's middle point after its start.
