@@ -45,7 +45,7 @@ TEST_F(DrawingJobs, ConvertBothWaysAndDescribe) {
 
     run = Vqcad("info " + Quoted(native));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("format: native drawing format, version 2"), std::string::npos);
+    EXPECT_NE(run.output.find("format: native drawing format, version 3"), std::string::npos);
     EXPECT_NE(run.output.find("  LWPOLYLINE on 钢筋: 1\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  MTEXT on 0: 1\n"), std::string::npos) << run.output;
     run = Vqcad("info " + Quoted(dxf));

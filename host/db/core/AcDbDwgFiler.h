@@ -18,11 +18,13 @@
 
 namespace vqdb {
 // Versions of the layout of filed objects (the native file format's version). Version 2
-// added the entity's lineweight, transparency and material, the layer's lineweight, and
-// the groups of drawing files that entities and table records keep as read.
+// filed objects as version 1 did (its file gained a checksum). Version 3 added the entity's
+// lineweight, transparency and material, the layer's lineweight, the groups of drawing
+// files that entities and table records keep as read, and filed the groups that paragraph
+// texts and attributes keep as proxies file theirs rather than as result-buffer lists.
 constexpr std::uint32_t kFirstStreamVersion = 1;
-constexpr std::uint32_t kKeptGroupsStreamVersion = 2;
-constexpr std::uint32_t kCurrentStreamVersion = 2;
+constexpr std::uint32_t kKeptGroupsStreamVersion = 3;
+constexpr std::uint32_t kCurrentStreamVersion = 3;
 }  // namespace vqdb
 
 class AcDbDwgFiler : public AcRxObject {

@@ -58,7 +58,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     if (AcDbObject::dwgInFields(filer) != Acad::eOk) return filer->filerStatus();
     filer->readString(m_name);
-    // Streams of the first version kept no groups.
+    // Streams before version 3 kept no groups.
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) m_keptItems.dwgIn(filer);
     return filer->filerStatus();
 }

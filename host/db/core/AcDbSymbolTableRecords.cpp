@@ -173,7 +173,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readUInt8(&m_flags);
     filer->readUInt32(&color);
     filer->readHardPointerId(&m_linetype);
-    // Streams of the first version end the layer's fields here.
+    // Streams before version 3 end the layer's fields here.
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
         filer->readInt16(&weight);
         filer->readInt16(&index);
@@ -327,7 +327,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     }
     if (count < 0 || count > 12) filer->setFilerStatus(Acad::eFilerError);
     m_dashElements.assign(static_cast<std::size_t>(m_dashes.length()), vqdb::GroupItems());
-    // Streams of the first version kept no elements.
+    // Streams before version 3 kept no elements.
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
         for (vqdb::GroupItems& elements : m_dashElements) {
             if (filer->filerStatus() == Acad::eOk) elements.dwgIn(filer);
@@ -476,7 +476,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readString(m_bigFontFileName);
     m_flags = 0;
     m_lastHeight.reset();
-    // Streams of the first version end the style's fields here.
+    // Streams before version 3 end the style's fields here.
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) {
         bool hasLastHeight = false;
         double lastHeight = 0.0;

@@ -29,7 +29,7 @@ Acad::ErrorStatus ReadReference(AcDbDwgFiler* filer, int code, AcDbObjectId* id)
     return filer->readHardPointerId(id);
 }
 
-// Native files before version 2 filed the groups that entities keep as result-buffer lists.
+// Native files before version 3 filed the groups that entities keep as result-buffer lists.
 bool FiledAsResBufList(const AcDbDwgFiler* filer) {
     return filer->streamVersion() < vqdb::kKeptGroupsStreamVersion;
 }

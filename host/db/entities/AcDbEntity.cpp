@@ -308,7 +308,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&scale);
     filer->readUInt32(&color);
     filer->readBool(&visible);
-    // Streams of the first version end the entity's fields here.
+    // Streams before version 3 end the entity's fields here.
     std::int16_t index = kNearestIndex;
     std::int16_t weight = AcDb::kLnWtByLayer;
     std::uint32_t transparency = 0;

@@ -254,7 +254,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&drawingDirection);
     filer->readInt16(&spacingStyle);
     filer->readHardPointerId(&style);
-    // Version 1 streams did not say whether the direction was read as an angle.
+    // Streams before version 3 did not say whether the direction was read as an angle.
     if (filer->streamVersion() >= vqdb::kKeptGroupsStreamVersion) filer->readBool(&asRotation);
     if (filer->filerStatus() == Acad::eOk) others.dwgInKeptByEntity(filer);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

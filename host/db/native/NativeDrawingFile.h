@@ -22,11 +22,11 @@
 //
 // Version 1 files, which end with the last object, are still read. Version 2 added the
 // checksum: a file with any byte changed or cut short is refused with a message rather
-// than read with changed content. It also files the entity's lineweight, transparency,
-// material and the common entity groups it keeps, and files the groups that paragraph texts
-// and the attributes of block references keep as proxies file theirs (vqdb::GroupItems);
-// version 1 filed those as result-buffer lists. Objects read the layout of the file's
-// version.
+// than read with changed content. Version 3 files the entity's lineweight, transparency,
+// material and the common entity groups it keeps, the groups table records keep, and the
+// groups that paragraph texts and the attributes of block references keep as proxies file
+// theirs (vqdb::GroupItems); versions 1 and 2 filed those as result-buffer lists. Objects
+// read the layout of the file's version (vqdb::kKeptGroupsStreamVersion).
 //
 // Object ids are stored as handles; a reference to an object that is gone or erased is
 // written as none, and so is a handle of extended data (group 1005) that names no live

@@ -156,33 +156,41 @@ std::vector<std::string> ModelSpaceDxf(AcDbDatabase& db) {
     return texts;
 }
 
-// A version 1 file (written by the host before version 2, from version1.dxf): no checksum,
-// and objects without the fields version 2 added. Its entities read as those of the
-// drawing it was made from, and it saves again as version 2.
-TEST(DamagedNativeFile, VersionOneFilesAreStillRead) {
+// Files of earlier versions, written by the host of their time from version1.dxf: version 1
+// (no checksum) and version 2, whose objects have neither the fields nor the kept groups
+// that version 3 added. Their entities read as those of the drawing they were made from, and
+// they save again in the current version.
+TEST(DamagedNativeFile, EarlierVersionsAreStillRead) {
     const std::string folder = std::string(VQ_TEST_DATA_DIR) + "/dbfiles/";
-    const std::string bytesText = ReadText(folder + "version1.dwg");
-    const std::vector<std::uint8_t> bytes(bytesText.begin(), bytesText.end());
-    ASSERT_GT(bytes.size(), 12u);
-    ASSERT_EQ(bytes[8], 1);
-    AcDbDatabase fromVersion1(false, true);
-    CString message;
-    ASSERT_EQ(vqdb::ReadNativeDrawing(fromVersion1, bytes, message), Acad::eOk) << message.ToUtf8();
+    const struct {
+        const char* name;
+        std::uint8_t version;
+    } files[] = {{"version1.dwg", 1}, {"version2.dwg", 2}};
     AcDbDatabase fromDxf(false, true);
     vqdb::DxfReadReport report;
+    CString message;
     ASSERT_EQ(vqdb::ReadDxfDrawing(fromDxf, ReadText(folder + "version1.dxf"), report, message),
               Acad::eOk)
         << message.ToUtf8();
     const std::vector<std::string> entities = ModelSpaceDxf(fromDxf);
     EXPECT_EQ(entities.size(), 4u);
-    EXPECT_EQ(ModelSpaceDxf(fromVersion1), entities);
+    for (const auto& file : files) {
+        const std::string bytesText = ReadText(folder + file.name);
+        const std::vector<std::uint8_t> bytes(bytesText.begin(), bytesText.end());
+        ASSERT_GT(bytes.size(), 12u);
+        ASSERT_EQ(bytes[8], file.version);
+        AcDbDatabase earlier(false, true);
+        ASSERT_EQ(vqdb::ReadNativeDrawing(earlier, bytes, message), Acad::eOk)
+            << file.name << ": " << message.ToUtf8();
+        EXPECT_EQ(ModelSpaceDxf(earlier), entities) << file.name;
 
-    std::vector<std::uint8_t> saved;
-    ASSERT_EQ(vqdb::WriteNativeDrawing(fromVersion1, saved, message), Acad::eOk);
-    EXPECT_EQ(saved[8], vqdb::kNativeFormatVersion);
-    AcDbDatabase again(false, true);
-    ASSERT_EQ(vqdb::ReadNativeDrawing(again, saved, message), Acad::eOk) << message.ToUtf8();
-    EXPECT_TRUE(SameDrawing(fromVersion1, again));
+        std::vector<std::uint8_t> saved;
+        ASSERT_EQ(vqdb::WriteNativeDrawing(earlier, saved, message), Acad::eOk);
+        EXPECT_EQ(saved[8], vqdb::kNativeFormatVersion);
+        AcDbDatabase again(false, true);
+        ASSERT_EQ(vqdb::ReadNativeDrawing(again, saved, message), Acad::eOk) << message.ToUtf8();
+        EXPECT_TRUE(SameDrawing(earlier, again)) << file.name;
+    }
 }
 
 // Behind a matching checksum, changed bytes still never crash the reader of the objects.

@@ -45,21 +45,28 @@ std::string DxfText(AcDbDatabase& db) {
     return text;
 }
 
-// paragraph_attributes_v1.dwg was written by this host layer when its native format was
-// version 1, converting paragraph_attributes.dxf beside it: a paragraph text with groups
-// this host does not use (one a pointer to a layer) and a block reference whose attribute
-// holds extended data with a handle. Both are read as from the DXF file, and saved in the
-// current version they come back the same.
-TEST(NativeFile, VersionOneFilesKeepParagraphTextGroupsAndAttributes) {
+// paragraph_attributes_v1.dwg and _v2.dwg were written by this host layer when its native
+// format was version 1 and version 2, converting paragraph_attributes.dxf beside them: a
+// paragraph text with groups this host does not use (one a pointer to a layer) and a block
+// reference whose attribute holds extended data with a handle. All are read as from the DXF
+// file, and saved in the current version they come back the same.
+TEST(NativeFile, EarlierVersionsKeepParagraphTextGroupsAndAttributes) {
     const std::string folder = std::string(VQ_TEST_DATA_DIR) + "/dbfiles/";
     std::vector<std::string> texts;
-    for (const char* name : {"paragraph_attributes_v1.dwg", "paragraph_attributes.dxf"}) {
+    const struct {
+        const char* name;
+        const wchar_t* version;
+    } files[] = {{"paragraph_attributes.dxf", L"AC1015"},
+                 {"paragraph_attributes_v1.dwg", L"1"},
+                 {"paragraph_attributes_v2.dwg", L"2"}};
+    for (const auto& file : files) {
+        const char* name = file.name;
         AcDbDatabase db(false, true);
         vqdb::DrawingFileInfo info;
         CString message;
         ASSERT_EQ(vqdb::ReadDrawing(db, CString::FromUtf8(folder + name), info, message), Acad::eOk)
             << message.ToUtf8();
-        EXPECT_EQ(info.version, info.format == vqdb::DrawingFormat::kNative ? L"1" : L"AC1015");
+        EXPECT_EQ(info.version, file.version) << name;
         texts.push_back(DxfText(db));
         std::vector<std::uint8_t> bytes;
         ASSERT_EQ(vqdb::WriteNativeDrawing(db, bytes, message), Acad::eOk) << message.ToUtf8();
@@ -70,12 +77,14 @@ TEST(NativeFile, VersionOneFilesKeepParagraphTextGroupsAndAttributes) {
     const std::string paragraph = EntityGroups(texts[0], "MTEXT\n  5\n30\n");
     EXPECT_NE(paragraph.find(" 90\n1\n 63\n3\n 45\n1.5\n441\n0\n340\n10\n"), std::string::npos)
         << paragraph;
-    EXPECT_EQ(paragraph, EntityGroups(texts[1], "MTEXT\n  5\n30\n"));
     const std::string attribute = EntityGroups(texts[0], "ATTRIB\n");
     EXPECT_NE(attribute.find("  1\nB-12\n"), std::string::npos) << attribute;
     EXPECT_NE(attribute.find("1001\nVQ_TAGS\n1000\nkept\n1005\n30\n"), std::string::npos)
         << attribute;
-    EXPECT_EQ(attribute, EntityGroups(texts[1], "ATTRIB\n"));
+    for (size_t k = 1; k < texts.size(); ++k) {
+        EXPECT_EQ(EntityGroups(texts[k], "MTEXT\n  5\n30\n"), paragraph) << files[k].name;
+        EXPECT_EQ(EntityGroups(texts[k], "ATTRIB\n"), attribute) << files[k].name;
+    }
 }
 
 }  // namespace
