@@ -36,8 +36,6 @@ bool OutsideBox(const AcGePoint3d& point, const AcDbExtents& box, double margin)
 
 // What both tests ask of a planar outline before the ray test.
 struct OutlineFacts {
-    // The extents, when an index holds them.
-    std::optional<vqgeo::OutlineBox> box;
     // The distance to the nearest segment when it is at most the reach asked for.
     double nearest;
     // Ray 0, when it was scanned along with the rest.
@@ -53,7 +51,7 @@ class PlanarTest {
 
     OutlineFacts Facts(double reach) {
         if (m_index != nullptr)
-            return {m_index->Box(), m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
+            return {m_index->NearestWithin(m_outline, m_x, m_y, reach), {}, false};
         // One pass for the nearest segment and ray 0 together; the extents are left out (see
         // PlanarIsPtIn and PlanarIsPtOut).
         double nearest = std::numeric_limits<double>::infinity();
@@ -64,9 +62,11 @@ class PlanarTest {
                 std::min(nearest, vqgeo::SegmentDistanceWithin(m_outline, item, m_x, m_y, reach));
         });
         const bool rejected = ray.Rejected();
-        return {std::nullopt, nearest, ray.Crossings(), rejected};
+        return {nearest, ray.Crossings(), rejected};
     }
 
+    // Whether an index holds the extents, so that the box test costs nothing.
+    bool Indexed() const { return m_index != nullptr; }
     vqgeo::OutlineBox Box() const {
         return m_index != nullptr ? m_index->Box() : vqgeo::ExtentsOf(m_outline);
     }
@@ -144,9 +144,9 @@ int PlanarIsPtIn(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outli
     const double onOutline = AcGeContext::gTol.equalPoint();
     const OutlineFacts facts = test.Facts(onOutline);
     // Outside the box, on the outline and an even count all answer 0.
-    const std::optional<vqgeo::OutlineBox> box =
-        facts.box || !RaysSettleBeyond(outline, kInsideBoxMargin, point) ? test.Box() : facts.box;
-    if (box && box->Outside(point.x, point.y, kInsideBoxMargin)) return 0;
+    if ((test.Indexed() || !RaysSettleBeyond(outline, kInsideBoxMargin, point)) &&
+        test.Box().Outside(point.x, point.y, kInsideBoxMargin))
+        return 0;
     if (test.AtStartOrEnd() || facts.nearest <= onOutline) return 0;
     const std::optional<int> crossings = test.ClearRayCrossings(facts);
     return crossings && *crossings % 2 == 1 ? 1 : 0;
@@ -157,18 +157,14 @@ int PlanarIsPtOut(const AcDbPolyline& polyline, const vqgeo::PlanarOutline& outl
     PlanarTest test(polyline, outline, point);
     const OutlineFacts facts = test.Facts(tol);
     const auto outsideBox = [&] { return test.Box().Outside(point.x, point.y, tol); };
-    if (facts.box || !RaysSettleBeyond(outline, tol, point)) {
-        if (outsideBox()) return 1;
-        if (facts.nearest < tol) return 0;
-        const std::optional<int> crossings = test.ClearRayCrossings(facts);
-        return crossings && *crossings % 2 == 0 ? 1 : 0;
-    }
-    // The box decides only near the outline and where no ray keeps clear of the vertices;
-    // elsewhere the rays answer as it would.
-    if (facts.nearest < tol) return outsideBox() ? 1 : 0;
+    // Where the rays settle it, the box decides only near the outline and where no ray keeps
+    // clear of the vertices; elsewhere the rays answer as it would.
+    const bool boxFirst = test.Indexed() || !RaysSettleBeyond(outline, tol, point);
+    if (boxFirst && outsideBox()) return 1;
+    if (facts.nearest < tol) return !boxFirst && outsideBox() ? 1 : 0;
     const std::optional<int> crossings = test.ClearRayCrossings(facts);
     if (crossings) return *crossings % 2 == 0 ? 1 : 0;
-    return outsideBox() ? 1 : 0;
+    return !boxFirst && outsideBox() ? 1 : 0;
 }
 
 }  // namespace

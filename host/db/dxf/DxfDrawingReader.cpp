@@ -1,6 +1,7 @@
 #include "host/db/dxf/DxfDrawingReader.h"
 
 #include <cstdarg>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -586,20 +587,18 @@ bool DxfDrawingReader::readEntity(const std::wstring& kind, std::vector<DxfItem>
     // A form of its kind that the class cannot hold (a hatch boundary with elliptic or
     // spline edges) is kept as a proxy of its kind, which takes the entity's place: its id
     // and handle, which other objects of the file may name.
-    DxfItemFiler proxyFiler(items, &m_scratch);
-    const DxfItemFiler* used = &filer;
+    std::optional<DxfItemFiler> proxyFiler;
     if (status == Acad::eNotImplementedYet && AcDbProxyEntity::cast(entity) == nullptr) {
         auto* proxy = new AcDbProxyEntity(kind.c_str(), classNameOf(kind));
         vqdb::ObjectAccess::replaceOpenObject(entity, proxy);
         entity = proxy;
-        used = &proxyFiler;
-        status = entity->dxfIn(&proxyFiler);
+        status = entity->dxfIn(&proxyFiler.emplace(items, &m_scratch));
     }
     // The block the entity is read into owns it, whatever its owner group said.
     if (status == Acad::eOk) entity->setOwnerId(ownerId);
     const bool followersRead = status != Acad::eOk || readFollowers(*entity);
     entity->close();
-    if (status != Acad::eOk) return objectFault(kind, *used, status);
+    if (status != Acad::eOk) return objectFault(kind, proxyFiler ? *proxyFiler : filer, status);
     return followersRead;
 }
 
