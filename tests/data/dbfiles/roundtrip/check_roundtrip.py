@@ -184,9 +184,12 @@ def records(doc, table):
 
 def pattern(linetype):
     """The dashes of a linetype with the shape and text elements of each, in file order (a
-    text style by what it names; without the handle that R12 files give among them)."""
+    text style by what it names; without the handle that R12 files give among them, and
+    without the "no element" flag 74 0 that later releases write after a plain dash and
+    R12 leaves out)."""
     return [(t.code, named(linetype.doc, t.value) if t.code == 340 else plain(t.value))
-            for t in linetype.pattern_tags.tags if t.code != 5]
+            for t in linetype.pattern_tags.tags
+            if t.code != 5 and not (t.code == 74 and t.value == 0)]
 
 
 def layouts(doc):
